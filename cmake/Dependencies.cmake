@@ -1,5 +1,7 @@
 # Every one of these is a Debian package named in packages.txt.
 find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets Svg Network Multimedia Test)
+# Without the folder names that QtTest would define, which keep checkouts from sharing a cache.
+set_property(TARGET Qt6::Test PROPERTY INTERFACE_COMPILE_DEFINITIONS QT_TESTLIB_LIB)
 find_package(CURL REQUIRED)
 find_package(OpenSSL REQUIRED)
 find_package(pugixml REQUIRED)
