@@ -7,14 +7,16 @@ namespace {
 
 constexpr QRgb PALE_LABEL = 0xEEEEEE;
 constexpr QRgb PRESSED_LABEL = 0x9F9F9F;
+constexpr QColor BLUE_PLATE{0x1F, 0x5F, 0x8F};
+constexpr QColor GREEN_PLATE{0x22, 0x6B, 0x48};
 
-template <QRgb color, bool down>
+template <const QColor& color, bool down>
 void drawColoredPlate(QPainter& painter, const QRectF& box, const QColor&)
 {
     drawPlate(painter, box, color, down);
 }
 
-template <QRgb color>
+template <const QColor& color>
 Look plateButton(const ControlState& state)
 {
     return artButton(state, {drawColoredPlate<color, false>, 44, 44},
@@ -24,7 +26,7 @@ Look plateButton(const ControlState& state)
 /// The plain plate with a glyph and, where there is room for one, a caption.
 Look glyphButton(const ControlState& state, const char* glyph, const QString& caption = {})
 {
-    Look look = plateButton<Theme::RAISED.rgb()>(state);
+    Look look = plateButton<Theme::RAISED>(state);
     const int side = caption.isEmpty() ? Theme::ICON : 18;
     look.icon = Icon{glyph, side, side};
     look.caption = caption;
@@ -172,7 +174,7 @@ Look SimpleButtonSkinMini(const ControlState& state)
 
 Look ButtonSkinQZRect(const ControlState& state)
 {
-    Look look = scaled(plateButton<Theme::LINE.rgb()>(state), 5, 4, 119, 25);
+    Look look = scaled(plateButton<Theme::LINE>(state), 5, 4, 119, 25);
     if (state.enabled && !state.down) {
         const qreal offset = Theme::scale() * std::sqrt(0.5);
         look.halo = {Theme::withAlpha(Qt::black, 0.75), 2 * Theme::scale(), {offset, offset}};
@@ -192,27 +194,27 @@ Look GrayCircleButtonSkin(const ControlState& state)
 
 Look ShortGreyButtonQZSkin(const ControlState& state)
 {
-    return squared(scaled(plateButton<Theme::LINE.rgb()>(state), 5, 5, 33, 33));
+    return squared(scaled(plateButton<Theme::LINE>(state), 5, 5, 33, 33));
 }
 
 Look GrayButtonQZSkin(const ControlState& state)
 {
-    return squared(scaled(plateButton<Theme::RAISED.rgb()>(state), 5, 5, 33, 33));
+    return squared(scaled(plateButton<Theme::RAISED>(state), 5, 5, 33, 33));
 }
 
 Look BlueButtonQZSkin(const ControlState& state)
 {
-    return scaled(plateButton<0x1F5F8F>(state), 5, 4, 148, 36);
+    return scaled(plateButton<BLUE_PLATE>(state), 5, 4, 148, 36);
 }
 
 Look GreenButtonQZSkin(const ControlState& state)
 {
-    return scaled(plateButton<0x226B48>(state), 5, 4, 148, 36);
+    return scaled(plateButton<GREEN_PLATE>(state), 5, 4, 148, 36);
 }
 
 Look PageCalloutButtonSkin(const ControlState& state)
 {
-    return scaled(plateButton<Theme::RAISED.rgb()>(state), 5, 4, 34, 36);
+    return scaled(plateButton<Theme::RAISED>(state), 5, 4, 34, 36);
 }
 
 Look HL7ReportButtonSkin5(const ControlState& state)

@@ -113,7 +113,6 @@ protected:
     SkinGallery()
     {
         Theme::install(GetParam());
-        _sheet.setPalette(QApplication::palette());
     }
     ~SkinGallery() override { Theme::install(); }
 
@@ -179,6 +178,7 @@ TEST_P(SkinGallery, ShowsEverySkinIconAndPieceOfArt)
         EXPECT_LE(ink.width(), art.size().width() + dp(4)) << name;
     }
 
+    _sheet.resize(_sheet.sizeHint());
     _sheet.show();
     settle();
     const QString folder = QApplication::applicationDirPath() + "/../../screens";

@@ -60,6 +60,7 @@ void BusyIndicator::timerEvent(QTimerEvent*)
 ProgressBar::ProgressBar()
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setFixedHeight(sizeHint().height());
     setObjectName("progressBar");
     setAccessibleName("Progress");
 }

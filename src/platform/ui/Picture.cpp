@@ -1,5 +1,7 @@
 #include "platform/ui/Picture.h"
 
+#include "platform/ui/Theme.h"
+
 #include <QPainter>
 
 Picture::Picture(const Art& art, Scaling scaling) : _art(art), _scaling(scaling)
@@ -50,6 +52,13 @@ Picture* Picture::setCornerRadius(int radius)
 QSize Picture::sizeHint() const
 {
     return _image.isNull() ? _art.size() : _image.size();
+}
+
+QSize Picture::minimumSizeHint() const
+{
+    // A crowded layout may shrink a logo, but not an icon.
+    const int icon = _scaling == Natural ? dp(Theme::TOUCH_TARGET) : 0;
+    return sizeHint().boundedTo({icon, icon});
 }
 
 void Picture::paintEvent(QPaintEvent*)

@@ -30,6 +30,7 @@ public:
     Picture* setCornerRadius(int radius);
 
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
