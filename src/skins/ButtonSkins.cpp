@@ -91,9 +91,9 @@ Look NonBackgroundButtonSkin(const ControlState& state)
 
 Look WhiteButtonSkin(const ControlState& state)
 {
-    return withMetrics(tinted(state, 0.15, Qt::white), {{320, {10, 6, 6, 0, 20, 20}},
-                                                        {240, {7, 4, 4, 0, 15, 15}},
-                                                        {160, {5, 3, 3, 0, 10, 10}}});
+    return withMetrics(
+        tinted(state, 0.15, Qt::white),
+        {{320, {10, 6, 6, 0, 20, 20}}, {240, {7, 4, 4, 0, 15, 15}}, {160, {5, 3, 3, 0, 10, 10}}});
 }
 
 Look StudyListButtonSkin(const ControlState& state)
@@ -254,7 +254,8 @@ Look GrayButtonSkin(const ControlState& state)
 
 Look QRButtonSkin(const ControlState& state)
 {
-    return labelled(artButton(state, RoundedLightButtonBackOut, RoundedLightButtonBackDown), Qt::white);
+    return labelled(artButton(state, RoundedLightButtonBackOut, RoundedLightButtonBackDown),
+                    Qt::white);
 }
 
 Look WLCalloutButtonSkin2(const ControlState& state)

@@ -30,7 +30,8 @@ struct ButtonMetrics {
 /// `look` with the metrics of the current density class.
 Look withMetrics(Look look, std::initializer_list<std::pair<int, ButtonMetrics>> rows);
 
-/// A button with the toolkit's metrics that is nothing but its art: `down` while pressed, else `up`.
+/// A button with the toolkit's metrics that is nothing but its art: `down` while pressed, else
+/// `up`.
 Look artButton(const ControlState& state, const Art& up, const Art& down);
 
 /// A plate of one colour with a hairline rim, lighter while pressed. The corners keep their shape

@@ -132,7 +132,8 @@ Look DarkBlueRadioButtonSkin(const ControlState& state)
 
 Look CheckBoxQZSkin(const ControlState& state)
 {
-    Look look = marked(state, state.down ? drawWell<false, true> : drawWell<false, false>, drawCheck);
+    Look look =
+        marked(state, state.down ? drawWell<false, true> : drawWell<false, false>, drawCheck);
     look.setPadding(0);
     return sized(look, {{160, {dp(10), dp(34), dp(36), dp(2)}}});
 }

@@ -75,7 +75,8 @@ void drawArrow(QPainter& painter, const QRectF& box, const QColor& ink)
 {
     painter.setPen(Qt::NoPen);
     painter.setBrush(ink);
-    painter.drawPolygon(QPolygonF({box.topLeft(), box.topRight(), {box.center().x(), box.bottom()}}));
+    painter.drawPolygon(
+        QPolygonF({box.topLeft(), box.topRight(), {box.center().x(), box.bottom()}}));
 }
 
 } // namespace

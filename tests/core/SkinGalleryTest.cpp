@@ -25,7 +25,10 @@ using namespace MiniatureService;
 
 namespace {
 
-#define NAMED(entry) {#entry, entry}
+#define NAMED(entry)                                                                               \
+    {                                                                                              \
+#entry, entry                                                                              \
+    }
 
 // clang-format off
 const std::pair<const char*, Skin> BUTTON_SKINS[] = {
@@ -110,10 +113,7 @@ class SkinGallery : public testing::TestWithParam<int> {
 protected:
     static constexpr int COLUMNS = 10;
 
-    SkinGallery()
-    {
-        Theme::install(GetParam());
-    }
+    SkinGallery() { Theme::install(GetParam()); }
     ~SkinGallery() override { Theme::install(); }
 
     void add(const QString& name, std::initializer_list<QWidget*> samples)

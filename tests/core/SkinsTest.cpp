@@ -65,12 +65,18 @@ TEST_F(SkinsTest, AScaledBitmapIsStretchedOverWhite)
 TEST_F(SkinsTest, DefaultSizesComeFromTheTableOrAreScaledHalvesUp)
 {
     const std::tuple<Skin, int, QSize> cases[] = {
-        {NonBackgroundButtonSkin, 480, {80, 80}}, {WhiteButtonSkin, 640, {10, 10}},
-        {ButtonDBSkin, 480, {32, 43}},            {GrayCircleButtonSkin, 640, {108, 108}},
-        {GrayButtonQZSkin, 240, {50, 50}},        {ButtonSkinQZRect, 240, {179, 38}},
-        {HL7ReportButtonSkin5, 240, {65, 53}},    {TextInputQZSkin, 240, {300, 50}},
-        {StageTextInputSkin2, 640, {300, 33}},    {CheckBoxQZSkin2, 480, {62, 57}},
-        {RadioButtonSkin_S, 480, {107, 27}},      {CheckBoxQZSkin, 240, {51, 54}},
+        {NonBackgroundButtonSkin, 480, {80, 80}},
+        {WhiteButtonSkin, 640, {10, 10}},
+        {ButtonDBSkin, 480, {32, 43}},
+        {GrayCircleButtonSkin, 640, {108, 108}},
+        {GrayButtonQZSkin, 240, {50, 50}},
+        {ButtonSkinQZRect, 240, {179, 38}},
+        {HL7ReportButtonSkin5, 240, {65, 53}},
+        {TextInputQZSkin, 240, {300, 50}},
+        {StageTextInputSkin2, 640, {300, 33}},
+        {CheckBoxQZSkin2, 480, {62, 57}},
+        {RadioButtonSkin_S, 480, {107, 27}},
+        {CheckBoxQZSkin, 240, {51, 54}},
     };
     for (const auto& [skin, density, size] : cases)
         EXPECT_EQ(at(density, skin).defaultSize, size) << size.width() << "x" << size.height();

@@ -133,10 +133,11 @@ TEST(Controls, HtmlLoadsNoFileAndStaysReadable)
     const QString path = folder.filePath("red.png");
     ASSERT_TRUE(red.save(path));
 
-    HtmlDisplay display(QString("<body bgcolor=white background='%1'><img src='%1' width=40 height=40>"
-                                "<img src='file://%1'><table bgcolor=white><tr><td bgcolor=white>"
-                                "<p style='color:black;background:white'>No <b>fracture</b>.</p>")
-                            .arg(path));
+    HtmlDisplay display(
+        QString("<body bgcolor=white background='%1'><img src='%1' width=40 height=40>"
+                "<img src='file://%1'><table bgcolor=white><tr><td bgcolor=white>"
+                "<p style='color:black;background:white'>No <b>fracture</b>.</p>")
+            .arg(path));
     display.resize(300, display.heightForWidth(300));
     EXPECT_TRUE(display.text().contains("No fracture."));
     EXPECT_EQ(pixelsLike(display, [](QRgb pixel) { return qRed(pixel) > qBlue(pixel) + 50; }), 0);
