@@ -35,14 +35,17 @@ GridHeaderRenderer::GridHeaderRenderer() : _caption(newCellLabel())
     _caption->setTextStyle(Label::Caption)->setBold(true);
     _caption->setAttribute(Qt::WA_TransparentForMouseEvents);
     lineOf(this)->addWidget(_caption);
-    setSortOrder(std::nullopt);
 }
 
 void GridHeaderRenderer::setSortOrder(std::optional<Qt::SortOrder> order)
 {
     _order = order;
-    _caption->setColor(order ? Theme::accent() : Theme::MUTED);
     update();
+}
+
+QColor GridHeaderRenderer::captionColor() const
+{
+    return _order ? Theme::accent() : Theme::MUTED;
 }
 
 QSize GridHeaderRenderer::sizeHint() const
@@ -59,13 +62,14 @@ void GridHeaderRenderer::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     drawBackground(painter);
+    if (_caption->color() != captionColor())
+        _caption->setColor(captionColor());
     if (!_order)
         return;
     // Under the caption, where it takes no room from a narrow column.
     const QRectF box(dp(Theme::SPACE_XS), height() - dp(SORT_ARROW), dp(SORT_ARROW),
                      dp(SORT_ARROW));
-    Theme::drawGlyph(painter, box, _order == Qt::AscendingOrder ? "expand_less" : "expand_more",
-                     Theme::accent());
+    Theme::drawGlyph(painter, box, _order == Qt::AscendingOrder ? "expand_less" : "expand_more", captionColor());
 }
 
 void GridRowBase::build(const DataGridBase* grid,

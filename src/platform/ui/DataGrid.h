@@ -18,6 +18,7 @@ public:
 
 protected:
     virtual void drawBackground(QPainter& painter);
+    virtual QColor captionColor() const;
     void paintEvent(QPaintEvent*) override;
 
 private:
