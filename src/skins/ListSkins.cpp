@@ -132,7 +132,7 @@ Look SortCalloutSkin(const ControlState& state)
     Look look = button(state);
     look.fill = Qt::NoBrush;
     look.outline = {};
-    look.art = state.down ? VectorArt::butBackGlowingDown : VectorArt::butBackGlowing;
+    look.art = state.down ? butBackGlowingDown : butBackGlowing;
     look.label = QColor(state.down ? 0x9F9F9F : 0xEEEEEE);
     return look;
 }

@@ -5,7 +5,8 @@
 #include "platform/ui/Skin.h"
 
 /// A bar that stays hidden whatever its scroller asks of it. Bars take no room in any case.
-template <Qt::Orientation orientation> class AlwaysInvisibleScrollBar : public ScrollBar {
+template <Qt::Orientation orientation>
+class AlwaysInvisibleScrollBar : public ScrollBar {
 public:
     AlwaysInvisibleScrollBar() : ScrollBar(orientation) { ScrollBar::setVisible(false); }
 

@@ -33,7 +33,8 @@ DICOMDataListBase::DICOMDataListBase(ListBase* list)
     : _list(list), _busySpinner(new BusyIndicator),
       _infoLabel((new Label({}, Label::Muted, Overflow::Wrap))->centred()),
       _loadingGroup(stack({centered(_busySpinner)})->named("loadingGroup")->hidden()),
-      _infoGroup(stack({_infoLabel})->padding(dp(Theme::SPACE_M))->named("infoGroup")->passThrough()),
+      _infoGroup(
+          stack({_infoLabel})->padding(dp(Theme::SPACE_M))->named("infoGroup")->passThrough()),
       _status(Status::NOT_LOADED)
 {
     _busySpinner->setObjectName("busySpinner");

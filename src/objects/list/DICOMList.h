@@ -21,7 +21,8 @@ private:
 };
 
 /// A list with an information text, which shows while there are no rows.
-template <class T> class DICOMList : public DICOMListBase {
+template <class T>
+class DICOMList : public DICOMListBase {
 public:
     DICOMList() : DICOMListBase(new List<T>) {}
 
@@ -62,7 +63,8 @@ private:
 };
 
 /// A list that a `Status` word switches between a busy indicator, a text and its rows.
-template <class T> class DICOMDataList : public DICOMDataListBase {
+template <class T>
+class DICOMDataList : public DICOMDataListBase {
 public:
     DICOMDataList() : DICOMDataListBase(new List<T>) {}
 

@@ -69,7 +69,8 @@ void GridHeaderRenderer::paintEvent(QPaintEvent*)
     // Under the caption, where it takes no room from a narrow column.
     const QRectF box(dp(Theme::SPACE_XS), height() - dp(SORT_ARROW), dp(SORT_ARROW),
                      dp(SORT_ARROW));
-    Theme::drawGlyph(painter, box, _order == Qt::AscendingOrder ? "expand_less" : "expand_more", captionColor());
+    Theme::drawGlyph(painter, box, _order == Qt::AscendingOrder ? "expand_less" : "expand_more",
+                     captionColor());
 }
 
 void GridRowBase::build(const DataGridBase* grid,

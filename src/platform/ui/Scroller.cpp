@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLayout>
 #include <QPainter>
+#include <QPointer>
 #include <QWheelEvent>
 
 #include <cmath>
@@ -279,11 +280,12 @@ void Scroller::advanceAnimation()
     const double progress = std::min(elapsed / _animation->durationMs, 1.0);
     const double position =
         std::lerp(_animation->from, _animation->to, 1 - std::pow(1 - progress, 3));
-    if (progress == 1) {
-        _position = position;
-        animate(restPosition(position), SLIDE_MS);
-    }
+    if (progress == 1)
+        stopAnimation();
+    const QPointer alive(this);
     moveTo(position);
+    if (alive && !_animation)
+        animate(restPosition(_position), SLIDE_MS);
 }
 
 bool Scroller::isGliding() const

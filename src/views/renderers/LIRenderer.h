@@ -22,7 +22,8 @@ protected:
 };
 
 /// The usual base of a row that shows a `T`.
-template <class T> using ListRow = ItemRenderer<T, ThemedLIRenderer>;
+template <class T>
+using ListRow = ItemRenderer<T, ThemedLIRenderer>;
 
 /// One line of text over a band that fades in from the left, underlined while it is selected.
 class DefaultListItemRenderer : public ItemRenderer<QString, LIRenderer> {
