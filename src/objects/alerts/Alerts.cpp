@@ -6,6 +6,7 @@
 #include "platform/ui/Picture.h"
 #include "platform/ui/Scroller.h"
 #include "skins/PopUpSkins.h"
+#include "skins/VectorArt.h"
 
 #include <QPainter>
 
@@ -49,8 +50,7 @@ void TimedPopUp::onClosed()
 }
 
 Alert::Alert(const QString& text, const QString& title)
-    : _title(paragraph({}, Label::Title))
-    , _text(paragraph(text))
+    : _title(paragraph({}, Label::Title)), _text(paragraph(text))
 {
     setPreferredSize(dp(ALERT_WIDTH));
     add({_title, scrolling(_text), okButton(this)});
@@ -80,17 +80,17 @@ void Alert::setTitle(const QString& title)
 void Alert::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    Arts::loginBack.paint(painter, rect());
+    loginBack.paint(painter, rect());
 }
 
-AlertManager::AlertManager(QWidget* alertClient)
-    : _alertClient(alertClient)
+AlertManager::AlertManager(QWidget* alertClient) : _alertClient(alertClient)
 {
     if (!alertClient)
         throw std::invalid_argument("AlertClient can't be undefined");
 }
 
-void AlertManager::showAlert(const QString& text, const QString& title, bool autoClose, int autoCloseTimeOut) const
+void AlertManager::showAlert(const QString& text, const QString& title, bool autoClose,
+                             int autoCloseTimeOut) const
 {
     auto* alert = new Alert(text, title);
     alert->autoClose = autoClose;
@@ -103,10 +103,11 @@ SimpleInformationAlert::SimpleInformationAlert(const QString& information)
     : _informationLabel(paragraph(information)->centred())
 {
     _informationLabel->setObjectName("informationLabel");
-    setSkin(Skins::SimpleInformationAlertSkin);
+    setSkin(SimpleInformationAlertSkin);
     setOutlivesOwner(true);
     setPreferredSize(dp(ALERT_WIDTH), dp(ALERT_HEIGHT));
-    add({(new Picture(Icon{"info", 32, 32}))->setColor(Theme::accent()), scrolling(_informationLabel), okButton(this)});
+    add({(new Picture(Icon{"info", 32, 32}))->setColor(Theme::accent()),
+         scrolling(_informationLabel), okButton(this)});
 }
 
 SimpleInformationAlert* SimpleInformationAlert::showOver(QWidget* owner, const QString& information)
@@ -127,8 +128,8 @@ void SimpleInformationAlert::setInformation(const QString& information)
 }
 
 AlertPopUp::AlertPopUp(const QString& titleText, const QString& text)
-    : _titleLabel(paragraph(titleText, Label::Title))
-    , _textLabel(paragraph(text)->setColor(Theme::MUTED))
+    : _titleLabel(paragraph(titleText, Label::Title)),
+      _textLabel(paragraph(text)->setColor(Theme::MUTED))
 {
     Button* yes = (new Button("Yes", Skins::primary))->onClick([this] { close(true, true); });
     Button* no = (new Button("No"))->onClick([this] { close(true, false); });
@@ -172,8 +173,7 @@ void SimpleLoadingIndicationPopUp::setInformation(const QString& information)
     _label->setText(information);
 }
 
-ImageACPopUp::ImageACPopUp(const Art& imageSource)
-    : _picture(new Picture(imageSource))
+ImageACPopUp::ImageACPopUp(const Art& imageSource) : _picture(new Picture(imageSource))
 {
     autoClose = true;
     autoCloseTimeOut = IMAGE_TIME_OUT_MS;

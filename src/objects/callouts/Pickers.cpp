@@ -21,8 +21,7 @@ void buildPicker(Callout* callout, ViewNavigator* navigator, Handler clear, Hand
 
 } // namespace
 
-DateChooserView::DateChooserView()
-    : dChooser(new DateSpinner)
+DateChooserView::DateChooserView() : dChooser(new DateSpinner)
 {
     setActionBarVisible(false);
     setContent(dChooser);
@@ -34,10 +33,10 @@ void DateChooserView::onCreationComplete()
         dChooser->setSelectedDate(*date);
 }
 
-DateChooserPopUp::DateChooserPopUp()
-    : _navigator(new ViewNavigator)
+DateChooserPopUp::DateChooserPopUp() : _navigator(new ViewNavigator)
 {
-    buildPicker(this, _navigator, [this] { close(true, QString()); }, [this] { accept(); });
+    buildPicker(
+        this, _navigator, [this] { close(true, QString()); }, [this] { accept(); });
 }
 
 DateSpinner* DateChooserPopUp::spinner() const
@@ -58,12 +57,12 @@ void DateChooserPopUp::onOpened()
 
 void DateChooserPopUp::accept()
 {
-    dateString = DateService::getStringFromDate(spinner()->selectedDate().startOfDay(), DateStringFormat::MM_DD_YYYY);
+    dateString = DateService::getStringFromDate(spinner()->selectedDate().startOfDay(),
+                                                DateStringFormat::MM_DD_YYYY);
     close(true, dateString);
 }
 
-NumericCalloutView::NumericCalloutView()
-    : numericList(new SpinnerList(numericData))
+NumericCalloutView::NumericCalloutView() : numericList(new SpinnerList(numericData))
 {
     numericList->setObjectName("numericList");
     numericList->setAccessibleName("Number");
@@ -83,16 +82,18 @@ void NumericCalloutView::onActivate()
 }
 
 NumberCallaut::NumberCallaut()
-    : CalloutButton(QString(), Skins::field)
-    , _navigator(new ViewNavigator)
+    : CalloutButton(QString(), Skins::field), _navigator(new ViewNavigator)
 {
     setText(QString::number(_value));
     setMinimumWidth(dp(NUMBER_BUTTON_WIDTH));
-    buildPicker(callout(), _navigator, [this] { choose(1); }, [this] {
-        const auto* view = static_cast<NumericCalloutView*>(_navigator->activeView());
-        // A stored value beyond the wheel's range selects no row; confirming that changes nothing.
-        choose(view->numericList->selectedIndex() < 0 ? _value : view->selectedNumber());
-    });
+    buildPicker(
+        callout(), _navigator, [this] { choose(1); },
+        [this] {
+            const auto* view = static_cast<NumericCalloutView*>(_navigator->activeView());
+            // A stored value beyond the wheel's range selects no row; confirming that changes
+            // nothing.
+            choose(view->numericList->selectedIndex() < 0 ? _value : view->selectedNumber());
+        });
     callout()->opened.connect(this, [this] {
         _navigator->setFirstView(viewClass<NumericCalloutView>(), _value);
         _navigator->showTopView();

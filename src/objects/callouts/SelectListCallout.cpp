@@ -1,6 +1,7 @@
 #include "objects/callouts/SelectListCallout.h"
 
 #include "platform/ui/Theme.h"
+#include "skins/VectorArt.h"
 
 namespace {
 constexpr int WIDTH = 260;
@@ -13,11 +14,10 @@ void CalloutButtonListRenderer::showItem()
 
 void CalloutButtonListRenderer::drawBackground(QPainter& painter)
 {
-    (isSelected() ? Arts::ListItemSelected : Arts::ListItemNormal).paint(painter, rect());
+    (isSelected() ? ListItemSelected : ListItemNormal).paint(painter, rect());
 }
 
-SelectListCallout::SelectListCallout()
-    : _list(new List<SelectListItem>)
+SelectListCallout::SelectListCallout() : _list(new List<SelectListItem>)
 {
     _list->setItemRenderer<SelectListCalloutRenderer>();
     _list->change.connect(this, [this](const SelectListItem& item) { currentValue = item.value; });

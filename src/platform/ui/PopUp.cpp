@@ -66,12 +66,15 @@ void PopUp::open(QWidget* owner, bool modal)
         _backdrop = new QWidget(stage);
         _backdrop->setObjectName("backdrop");
         _backdrop->installEventFilter(this);
+        _backdrop->setFocusPolicy(Qt::ClickFocus);
+        _backdrop->setFocusProxy(this);
         _backdrop->show();
-        setFocus();
     }
     raise();
     reposition();
     show();
+    if (_backdrop)
+        setFocus();
     onOpened();
     opened();
 }
