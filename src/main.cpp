@@ -1,5 +1,5 @@
+#include "core/Main.h"
 #include "platform/device/Application.h"
-#include "platform/device/Runtime.h"
 
 #include <cstdio>
 
@@ -8,8 +8,8 @@ int main(int argc, char** argv)
     try {
         const LaunchOptions options = LaunchOptions::parse(argc, argv);
         const Application application;
-        const Runtime runtime(options);
-        return 0;
+        const Main root(options);
+        return Application::exec();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "velto: %s\n", error.what());
         return 1;

@@ -2,6 +2,8 @@
 // notifications and events need none of their headers.
 #pragma once
 
+#include "records/library/LibraryFwd.h"
+
 #include <memory>
 #include <vector>
 
@@ -10,14 +12,11 @@ struct BasicGroupInfo;
 struct EditingGroupInfo;
 class FoundStudyInfo;
 struct GroupInfo;
-class ImageInfo;
 struct ListItemSerieData;
 struct QRetrieveData;
 struct ReportViewData;
 struct RLData;
 struct SchedulingRequestData;
-class SeriesInfo;
-class StudyInfo;
 struct ToolInfo;
 struct User;
 struct UserNetInfo;
@@ -27,14 +26,11 @@ using BasicGroupPtr = std::shared_ptr<BasicGroupInfo>;
 using EditingGroupPtr = std::shared_ptr<EditingGroupInfo>;
 using FoundStudyPtr = std::shared_ptr<FoundStudyInfo>;
 using GroupPtr = std::shared_ptr<GroupInfo>;
-using ImagePtr = std::shared_ptr<ImageInfo>;
 using ListItemSeriePtr = std::shared_ptr<ListItemSerieData>;
 using QRetrievePtr = std::shared_ptr<QRetrieveData>;
 using ReportViewPtr = std::shared_ptr<ReportViewData>;
 using RLDataPtr = std::shared_ptr<RLData>;
 using SchedulingRequestPtr = std::shared_ptr<SchedulingRequestData>;
-using SeriesPtr = std::shared_ptr<SeriesInfo>;
-using StudyPtr = std::shared_ptr<StudyInfo>;
 using ToolPtr = std::shared_ptr<ToolInfo>;
 using UserPtr = std::shared_ptr<User>;
 using UserNetPtr = std::shared_ptr<UserNetInfo>;

@@ -1,0 +1,113 @@
+#include "core/controller/core/StartupCommands.h"
+
+#include "core/Main.h"
+#include "core/facade/ApplicationFacade.h"
+#include "core/model/core/AccessesModelProxy.h"
+#include "core/model/core/ApplicationBuildProxy.h"
+#include "core/model/core/SchedulerProxy.h"
+#include "core/model/core/SettingsProxy.h"
+#include "core/model/core/TempProxy.h"
+#include "core/model/core/ViewTypesProxy.h"
+#include "core/view/core/ApplicationMediator2.h"
+#include "platform/device/Platform.h"
+#include "platform/ui/Theme.h"
+#include "skins/Brand.h"
+
+// Sign-in and sign-up
+
+// Study library
+
+// Viewer and its tools
+
+// Conference
+
+// Groups
+
+// Reports and priors
+
+// Archive search and moves
+
+// Sharing
+
+// Order exam and decision support
+
+// Worklists
+
+void ModelPrepCommandPhase1::execute(Main* root)
+{
+    app().registerProxy<ApplicationBuildProxy>();
+    app().registerProxy<AccessesModelProxy>();
+    app().registerProxy<ViewTypesProxy>(root->stage());
+    app().registerProxy<SettingsProxy>();
+}
+
+void ConfigureApplicationBuildCommand::execute()
+{
+    const QString appId = DescriptorParser::appId();
+    const QString buildType = ApplicationBuildType::getBuildType(appId, Platform::os());
+    if (buildType == ApplicationBuildType::NONE) {
+        throw std::runtime_error(
+            QString("Can not initialize '%1' build for %2").arg(buildType, appId).toStdString());
+    }
+
+    const Edition& edition = Edition::of(buildType);
+    ApplicationBuildProxy* build = app().getApplicationBuildProxy();
+    build->buildType = AppBuild::buildType = buildType;
+    build->hasOrderExam = AppBuild::hasOrderExam = edition.ordering;
+    build->hasCDS = AppBuild::hasCDS = edition.ordering;
+    build->useSSLSyncConnection = AppBuild::useSSLSyncConnection = false;
+    Theme::setAccent(Brands::of(buildType).accent);
+}
+
+// The order matters: a model may take those before it when it is built or registered.
+void ModelPrepCommandPhase2::execute()
+{
+    // Viewer layout
+
+    // Content limit
+
+    // The user
+
+    // Sign-up
+
+    // Study library and its loader
+
+    // Tools, cine play and reference lines
+
+    // Media connection
+
+    // Groups
+
+    // Chat
+
+    // Report pictures
+
+    // Screen state
+    app().registerProxy<TempProxy>();
+
+    // Archive search
+
+    // Priors
+
+    // Sharing
+
+    // User names
+
+    // Studies on their way into the library
+
+    // Move status
+
+    // Reviewed flag and deletion
+
+    // Order exam
+
+    // Worklists
+
+    // Periodic tasks
+    app().registerProxy<SchedulerProxy>();
+}
+
+void ViewPrepCommand::execute(Main* root)
+{
+    app().registerMediator<ApplicationMediator2>(*root);
+}
