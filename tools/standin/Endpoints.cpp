@@ -1,0 +1,16 @@
+#include "Endpoints.h"
+
+namespace standin {
+
+// Each area defines its function in a file of its own and adds one line here.
+#define STANDIN_AREA(function)                                                                     \
+    void function(Router&);                                                                        \
+    function(router)
+
+void addEndpoints(Router& router)
+{
+    STANDIN_AREA(addSignInEndpoints);
+    STANDIN_AREA(addRenderingEndpoints);
+}
+
+} // namespace standin

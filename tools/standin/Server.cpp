@@ -1,0 +1,291 @@
+#include "Server.h"
+
+#include "Certificate.h"
+#include "Endpoints.h"
+#include "Listener.h"
+
+#include "platform/base/Xml.h"
+#include "platform/device/LaunchOptions.h"
+#include "platform/device/Storage.h"
+
+#include <QUuid>
+
+#include <condition_variable>
+
+namespace standin {
+namespace {
+
+const QString SESSION_COOKIE = "session=";
+
+struct PlannedFault {
+    QString pathPart;
+    Fault fault;
+    bool once;
+};
+
+Xml describedHosts()
+{
+    const QString descriptor = Storage::readPath(LaunchOptions().descriptor).value();
+    return Xml::parse(descriptor).value().child("hosts");
+}
+
+QStringList certifiedHosts()
+{
+    QStringList hosts{Server::HOST};
+    for (const Xml& host : describedHosts().children())
+        hosts << host.text();
+    return hosts;
+}
+
+} // namespace
+
+Fault Fault::hold()
+{
+    return holdAfter(0);
+}
+Fault Fault::holdAfter(qsizetype bytes)
+{
+    return {Action::Hold, bytes, {}};
+}
+Fault Fault::cutAfter(qsizetype bytes)
+{
+    return {Action::Cut, bytes, {}};
+}
+Fault Fault::endAfter(qsizetype bytes)
+{
+    return {Action::End, bytes, {}};
+}
+Fault Fault::reset()
+{
+    return {Action::Cut, 0, Reply{}};
+}
+Fault Fault::status(int code)
+{
+    return answer(Reply::failure(code));
+}
+Fault Fault::answer(Reply reply)
+{
+    return {Action::None, 0, std::move(reply)};
+}
+
+Fault Fault::answer(const QByteArray& bytes)
+{
+    return answer(Reply::bytes(bytes, "application/octet-stream"));
+}
+
+Fault Fault::redirect(const QByteArray& address)
+{
+    Reply reply = Reply::failure(302);
+    reply.headers["Location"] = address;
+    return answer(reply);
+}
+
+struct Server::Private {
+    using Lock = std::unique_lock<std::recursive_mutex>;
+
+    explicit Private(const ServerOptions& options) : lifelike(options.lifelike), world(options.now)
+    {
+        addEndpoints(router);
+    }
+
+    Fault takeFault(const Request& request)
+    {
+        if (down)
+            return Fault::reset();
+        const auto found = std::ranges::find_if(
+            faults, [&](const PlannedFault& f) { return request.path.contains(f.pathPart); });
+        if (found == faults.end())
+            return {};
+        const Fault fault = found->fault;
+        if (found->once)
+            faults.erase(found);
+        return fault;
+    }
+
+    Reply carryOut(const Request& request)
+    {
+        const QString token = request.cookies.section(SESSION_COOKIE, 1).section(';', 0, 0);
+        Reply reply = router.answer(request, world, world.account(sessions.value(token)));
+        if (!reply.signedInAccountId.isEmpty()) {
+            const QString fresh = QUuid::createUuid().toString(QUuid::Id128);
+            sessions[fresh] = reply.signedInAccountId;
+            reply.headers["Set-Cookie"] = (SESSION_COOKIE + fresh + "; Path=/; HttpOnly").toUtf8();
+        }
+        return reply;
+    }
+
+    // Says whether the server is still up.
+    bool awaitRelease(int releasesBefore)
+    {
+        Lock lock(mutex);
+        changed.wait(lock, [&] { return stopping || releases != releasesBefore; });
+        return !stopping;
+    }
+
+    bool send(const Reply& reply, Fault fault, int releasesBefore, const Transmission::Write& write)
+    {
+        using enum Fault::Action;
+        for (std::optional piece = reply.body; piece;
+             piece = reply.stream ? reply.stream() : std::nullopt) {
+            if (fault.action != None && fault.offset <= piece->size()) {
+                if (!write(piece->left(fault.offset)) || fault.action == Cut)
+                    return false;
+                if (fault.action == End)
+                    return true;
+                if (!awaitRelease(releasesBefore))
+                    return false;
+                piece = piece->mid(fault.offset);
+                fault.action = None;
+            }
+            fault.offset -= piece->size();
+            if (!write(*piece))
+                return false;
+        }
+        return fault.action != Cut;
+    }
+
+    Transmission respond(const Request& request)
+    {
+        Lock lock(mutex);
+        requests.push_back(request);
+        const Fault fault = takeFault(request);
+        const Reply reply = fault.replacement ? *fault.replacement : carryOut(request);
+        const int releasesBefore = releases;
+        if (lifelike)
+            changed.wait_for(lock, std::chrono::milliseconds(reply.delay),
+                             [&] { return stopping; });
+        lock.unlock();
+        // A plain hold keeps back the status line too.
+        if (fault.action == Fault::Action::Hold && fault.offset == 0)
+            awaitRelease(releasesBefore);
+        return {reply.status, reply.contentType, reply.headers,
+                [=, this](const Transmission::Write& write) {
+                    return send(reply, fault, releasesBefore, write);
+                }};
+    }
+
+    const bool lifelike;
+    mutable std::recursive_mutex mutex;
+    std::condition_variable_any changed;
+    World world;
+    Router router;
+    QMap<QString, QString> sessions; // token to account id
+    std::vector<Request> requests;
+    std::vector<PlannedFault> faults;
+    int releases = 0;
+    bool down = false;
+    bool stopping = false;
+
+    Certificate certificate{certifiedHosts()};
+    // Last, so that their threads end before the rest goes.
+    Listener secure{&certificate, [this](const Request& request) { return respond(request); }};
+    Listener plain{nullptr, [this](const Request& request) { return respond(request); }};
+};
+
+Server::Server(const ServerOptions& options) : _private(std::make_unique<Private>(options)) {}
+
+Server::~Server()
+{
+    const std::lock_guard lock(_private->mutex);
+    _private->stopping = true;
+    _private->changed.notify_all();
+}
+
+QStringList Server::connectTo() const
+{
+    const auto rule = [](const QString& host, int port, const Listener& listener) {
+        return QString("%1:%2:127.0.0.1:%3").arg(host).arg(port).arg(listener.port());
+    };
+    QStringList rules;
+    // Only the test edition speaks plain HTTP to the re-rendering port.
+    for (const char* name : {"test", "development"})
+        rules << rule(describedHosts().child(name).text(), 8400, _private->plain);
+    rules << rule({}, 8400, _private->secure) << rule({}, 443, _private->secure)
+          << rule({}, 80, _private->plain);
+    return rules;
+}
+
+QString Server::caFile() const
+{
+    return _private->certificate.pemFile();
+}
+
+QStringList Server::clientArguments() const
+{
+    QStringList arguments{"--ca-file", caFile()};
+    for (const QString& rule : connectTo())
+        arguments << "--connect-to" << rule;
+    return arguments;
+}
+
+Server::LockedWorld Server::world()
+{
+    return {_private->world, _private->mutex};
+}
+
+std::vector<Request> Server::requests(const QString& pathPart) const
+{
+    const std::lock_guard lock(_private->mutex);
+    std::vector<Request> found;
+    std::ranges::copy_if(_private->requests, std::back_inserter(found),
+                         [&](const Request& request) { return request.path.contains(pathPart); });
+    return found;
+}
+
+int Server::count(const QString& pathPart) const
+{
+    return int(requests(pathPart).size());
+}
+
+Request Server::last(const QString& pathPart) const
+{
+    const std::vector<Request> found = requests(pathPart);
+    return found.empty() ? Request{} : found.back();
+}
+
+void Server::forgetRequests()
+{
+    const std::lock_guard lock(_private->mutex);
+    _private->requests.clear();
+}
+
+void Server::next(const QString& pathPart, Fault fault)
+{
+    const std::lock_guard lock(_private->mutex);
+    _private->faults.push_back({pathPart, std::move(fault), true});
+}
+
+void Server::always(const QString& pathPart, Fault fault)
+{
+    const std::lock_guard lock(_private->mutex);
+    _private->faults.push_back({pathPart, std::move(fault), false});
+}
+
+void Server::release()
+{
+    const std::lock_guard lock(_private->mutex);
+    ++_private->releases;
+    _private->changed.notify_all();
+}
+
+void Server::heal()
+{
+    const std::lock_guard lock(_private->mutex);
+    _private->faults.clear();
+    _private->down = false;
+    release();
+}
+
+void Server::setDown(bool down)
+{
+    const std::lock_guard lock(_private->mutex);
+    _private->down = down;
+}
+
+void Server::endSessions()
+{
+    const std::lock_guard lock(_private->mutex);
+    _private->sessions.clear();
+}
+
+} // namespace standin
