@@ -11,6 +11,7 @@ void addEndpoints(Router& router)
 {
     STANDIN_AREA(addSignInEndpoints);
     STANDIN_AREA(addRenderingEndpoints);
+    STANDIN_AREA(addSearchEndpoints);
 }
 
 } // namespace standin

@@ -31,6 +31,7 @@
 // Worklists
 
 // Archive search and moves
+#include "core/controller/search/SearchCommands.h"
 
 // Reports and priors
 
@@ -64,6 +65,17 @@ void ApplicationFacade::registerCommands()
     // Worklists
 
     // Archive search and moves
+    registerCommand<SaveQRetrieveDataCommand>(DataNotification::SAVE_QRETRIEVE_DATA);
+    registerCommand<SaveAndDoQRetrieveCommand>(DataNotification::SAVE_AND_DO_QRETRIEVE);
+    registerCommand<SelectQRGroupCommand>(DataNotification::SELECT_QR_GROUP);
+    registerCommand<ReloadQRGroupListCommand>(DataNotification::RELOAD_QR_GROUP_LIST);
+    registerCommand<ReloadQRServersListCommand>(DataNotification::RELOAD_QR_SERVERS_LIST);
+    registerCommand<GetPageCommand>(DataNotification::GET_PAGE);
+    registerCommand<MoveStudiesCommand>(DataNotification::MOVE_STUDIES);
+    registerCommand<RepeatRequestInQRProxyCommand>(
+        DataNotification::REPEAT_LAST_REQUEST_IN_QRPROXY);
+    registerCommand<StopQROperationsCommand>(DataNotification::STOP_QR_OPERATIONS);
+    registerCommand<CheckMoveStatusForStudyCommand>(DataNotification::CHECK_MOVE_STATUS_FOR_STUDY);
 
     // Reports and priors
 

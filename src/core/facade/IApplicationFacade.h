@@ -5,6 +5,7 @@
 
 class AccessesModelProxy;
 class ApplicationBuildProxy;
+class CMoveProxy;
 class ContentLimitProxy;
 class DeleteStudyProxy;
 class DICOMDataLoaderProxy;
@@ -171,6 +172,9 @@ public:
     {
         return retrieveProxy<T>(TService::getToolProxyNameByKey(key));
     }
+
+    /// The move queue, which is registered on first use.
+    CMoveProxy* getCMoveProxy(bool create = true);
 
     /// The edition's archive search, whichever of the two models that is.
     template <class T = QRProxyBase>

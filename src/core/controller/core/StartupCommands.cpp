@@ -26,6 +26,8 @@
 // Reports and priors
 
 // Archive search and moves
+#include "core/model/search/QRProxy.h"
+#include "core/model/search/StudiesMoveStatusProxy.h"
 
 // Sharing
 
@@ -86,6 +88,10 @@ void ModelPrepCommandPhase2::execute()
     app().registerProxy<TempProxy>();
 
     // Archive search
+    if (Edition::of(AppBuild::buildType).multiServerMoves)
+        app().registerProxy<QRProxy2>();
+    else
+        app().registerProxy<QRProxy>();
 
     // Priors
 
@@ -96,6 +102,7 @@ void ModelPrepCommandPhase2::execute()
     // Studies on their way into the library
 
     // Move status
+    app().registerProxy<StudiesMoveStatusProxy>();
 
     // Reviewed flag and deletion
 

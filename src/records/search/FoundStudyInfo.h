@@ -1,0 +1,17 @@
+// A study that a search found or a patient list names, which the user can tick for a move.
+#pragma once
+
+#include "records/Fwd.h"
+#include "records/library/StudyInfo.h"
+
+class FoundStudyInfo : public StudyInfo {
+public:
+    Observed<bool> selected{this};
+    QString groupName; ///< Only patient lists give one.
+
+    static std::vector<FoundStudyPtr> collectSelectedStudies(std::vector<FoundStudyPtr> list)
+    {
+        std::erase_if(list, [](const FoundStudyPtr& study) { return !study || !study->selected; });
+        return list;
+    }
+};

@@ -1,0 +1,74 @@
+// What an archive search asks for, where it can ask, and the words that say how far it has come.
+#pragma once
+
+#include "platform/base/Word.h"
+#include "records/Fwd.h"
+
+#include <QStringList>
+
+#include <array>
+
+/// The fields of one search. Dates reach the server in whatever form they are given.
+struct QRetrieveData {
+    static constexpr Word ALL_SERVERS{"all"};
+
+    QString serverId;
+    QString patientId;
+    QString patientName; ///< "Last, First"; either part may be missing.
+    /// These two only prefill the simple search, and are never sent.
+    QString patientFirstName;
+    QString patientLastName;
+    QString referringPhysicianName;
+    QString patientBirthDate;
+    /// The range counts when both ends are given, and `studyDate` otherwise.
+    QString fromDate;
+    QString toDate;
+    QString studyDate;
+    QString accessionNumber;
+    QStringList modalities; ///< Empty asks for all.
+};
+
+struct QRGroupInfo {
+    QString id;
+    QString title = {};
+
+    bool operator==(const QRGroupInfo&) const = default;
+};
+
+struct ServerInfo {
+    QString serverId = {};
+    QString serverName = {};
+
+    bool operator==(const ServerInfo&) const = default;
+};
+
+namespace QRProxyRequestType {
+inline constexpr Word GROUP_LIST{"groupList"};
+inline constexpr Word SERVERS_LIST{"serevrsList"};
+inline constexpr Word FIND_STUDIES{"findStudies"};
+inline constexpr Word GET_PAGE{"getPage"};
+inline constexpr Word MOVE{"move"};
+} // namespace QRProxyRequestType
+
+/// The same four words serve the group list, the server list, the search and the move.
+namespace QRProxyState {
+inline constexpr Word NONE{"none"};
+inline constexpr Word REQUEST{"requestServersList"};
+inline constexpr Word ERROR_REQUEST{"errorRequestServersList"};
+inline constexpr Word COMPLETE{"serversList"};
+} // namespace QRProxyState
+
+namespace QRModalities {
+inline constexpr Word CR{"CR"};
+inline constexpr Word CT{"CT"};
+inline constexpr Word MR{"MR"};
+inline constexpr Word NM{"NM"};
+inline constexpr Word US{"US"};
+inline constexpr Word OT{"OT"};
+inline constexpr Word DX{"DX"};
+inline constexpr Word RF{"RF"};
+inline constexpr Word PT{"PT"};
+inline constexpr Word XA{"XA"};
+inline constexpr Word MG{"MG"};
+inline constexpr std::array ALL{CR, CT, MR, NM, US, OT, DX, RF, PT, XA, MG};
+} // namespace QRModalities
