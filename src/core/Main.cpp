@@ -4,6 +4,7 @@
 #include "objects/alerts/Alerts.h"
 #include "platform/device/Platform.h"
 #include "records/core/AppBuild.h"
+#include "records/signin/UserData.h"
 #include "services/graphic/DisplayService.h"
 
 namespace {
@@ -19,6 +20,7 @@ Main::Main(const LaunchOptions& options, const std::function<void(Runtime&)>& pr
         prepare(_runtime);
     AppBuild::reset();
     AppData::reset();
+    UserData::clear();
     ScreenDensityProvider::install();
 
     _facade->startup(this);

@@ -1,6 +1,7 @@
 #include "Router.h"
 
 #include <QRegularExpression>
+#include <QUrl>
 
 namespace standin {
 namespace {
@@ -38,11 +39,50 @@ Reply signIn(Call& call)
     return reply;
 }
 
+Reply remind(Call& call)
+{
+    const QString text = QUrl::fromPercentEncoding(call.tail.toLatin1());
+    for (const Account& account : call.world.accounts) {
+        if (text == account.userName || text == account.email())
+            return Reply::xml(
+                element("request_success",
+                        {{"message", "A reminder has been sent to your e-mail address."}}));
+    }
+    return Reply::requestError("There is no account with that name or e-mail address.");
+}
+
+Reply aboutUs(Call&)
+{
+    return Reply::html(
+        "<p><b>Northfield Imaging</b></p>"
+        "<p>An invented practice, with invented patients, for trying out the client.</p>"
+        "<p><b>What we offer</b></p>"
+        "<ul><li>CT, MR, ultrasound and radiography</li><li>Reports within one working day</li>"
+        "<li>Live review with our radiologists</li></ul>"
+        "<p><b>Contact</b></p><p>support@northfield.example</p>");
+}
+
+Reply userList(Call& call)
+{
+    QString users;
+    for (const Account& account : call.world.accounts) {
+        users += element("user", {{"uid", account.id},
+                                  {"username", account.userName},
+                                  {"first_name", account.firstName},
+                                  {"last_name", account.lastName},
+                                  {"company", account.company}});
+    }
+    return Reply::xml(element("users", {}, users));
+}
+
 } // namespace
 
 void addSignInEndpoints(Router& router)
 {
     router.get("login/*", signIn).open();
+    router.get("password/*", remind).open();
+    router.get("static/about-us", aboutUs).open();
+    router.get("share/user-list", userList);
 }
 
 } // namespace standin

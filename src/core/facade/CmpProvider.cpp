@@ -3,8 +3,10 @@
 #include "records/core/AppBuild.h"
 
 // Sign-in screens
+#include "views/login/LoginViews.h"
 
 // Main menus
+#include "views/menu/MainMenuViews.h"
 
 #include <span>
 
@@ -20,13 +22,17 @@ struct Twins {
 
 // The first row of each table also serves every edition that has no row.
 constexpr Twins SIGN_IN_SCREENS[] = {
-    {VELTO}, {TANIX}, {VELTO_TEST}, {DUV}, {KORVA},
+    {VELTO, viewClass<QELLoginViewMaxiV3>(), viewClass<QELLoginViewMiniV3>()},
+    {TANIX, viewClass<TanixLoginViewMaxi2>(), viewClass<TanixLoginViewMini2>()},
+    {VELTO_TEST, viewClass<TanixLoginViewMaxi2>(), viewClass<TanixLoginViewMini2>()},
+    {DUV, viewClass<DUVLoginViewMaxi>(), viewClass<DUVLoginViewMini>()},
+    {KORVA, viewClass<KORVALoginViewMaxi3>(), viewClass<KORVALoginViewMini3>()},
 };
 
 constexpr Twins MAIN_MENUS[] = {
-    {VELTO},
-    {VELTO_TEST},
-    {KORVA},
+    {VELTO, viewClass<MainMenuViewMaxi>(), viewClass<MainMenuViewMini>()},
+    {VELTO_TEST, viewClass<MainMenuTaniXViewMaxi>(), viewClass<MainMenuTaniXViewMini>()},
+    {KORVA, viewClass<MainMenuKORVAViewMaxi>(), viewClass<MainMenuKORVAViewMini>()},
 };
 
 const Twins& pick(std::span<const Twins> table, const QString& buildType)

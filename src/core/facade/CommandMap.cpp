@@ -21,6 +21,8 @@
 #include "core/controller/core/StartupCommands.h"
 
 // Sign-in
+#include "core/controller/signin/LoginCommand.h"
+#include "core/controller/signin/LogoutCommand.h"
 
 // Study library
 
@@ -55,6 +57,8 @@ void ApplicationFacade::registerCommands()
     registerCommand<ClearProxyCommand>(ServiceNotification::CLEAR_PROXY);
 
     // Sign-in
+    registerCommand<LoginCommand>(LoginNotification::LOGIN_COMMAND);
+    registerCommand<LogoutCommand>(LoginNotification::LOGOUT_COMMAND);
 
     // Study library
 

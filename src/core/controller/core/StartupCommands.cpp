@@ -14,6 +14,8 @@
 #include "skins/Brand.h"
 
 // Sign-in and sign-up
+#include "core/model/signin/UserDataProxy.h"
+#include "core/model/signin/UserNamesProxy.h"
 
 // Study library
 
@@ -69,6 +71,7 @@ void ModelPrepCommandPhase2::execute()
     // Content limit
 
     // The user
+    app().registerProxy<UserDataProxy>();
 
     // Sign-up
 
@@ -98,6 +101,7 @@ void ModelPrepCommandPhase2::execute()
     // Sharing
 
     // User names
+    app().registerProxy<UserNamesProxy>();
 
     // Studies on their way into the library
 

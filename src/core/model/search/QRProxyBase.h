@@ -4,6 +4,7 @@
 
 #include "core/model/search/IQRProxy.h"
 #include "platform/bus/Proxy.h"
+#include "records/signin/ISessionModel.h"
 #include "services/net/SimpleDataLoader.h"
 #include "services/parsers/search/SearchParsers.h"
 
@@ -24,7 +25,7 @@ struct QRPInitOptions {
     StudiesResponseData (*cFindDataParser)(const Xml&) = StudiesListParser::parse;
 };
 
-class QRProxyBase : public Proxy, public IQRProxy {
+class QRProxyBase : public Proxy, public IQRProxy, public ISessionModel {
 public:
     explicit QRProxyBase(QString name, QRPInitOptions options = {});
 
@@ -59,6 +60,7 @@ public:
     void stopAllRequests() override;
     void clearSession() override;
     void resetProxy() override;
+    void endSession() override { resetProxy(); }
     void repeatLastRequest() override;
 
 protected:

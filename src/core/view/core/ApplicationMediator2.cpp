@@ -9,8 +9,11 @@
 #include "records/core/AppBuild.h"
 
 // Sign-in
+#include "core/view/signin/LoginNavigatorMediators.h"
 
 // Viewer
+#include "core/view/viewer/ViewerNavigatorMediatorMaxi.h"
+#include "core/view/viewer/ViewerNavigatorMediatorMini.h"
 
 // Conference
 
@@ -33,8 +36,10 @@ void ApplicationMediator2::preparePhone()
 {
     // Sign-in
     _navigator->setFirstView(CmpProvider::getLoginMiniViewClass(AppBuild::buildType));
+    app().registerMediator<LoginNavigatorMediatorMini>(_navigator);
 
     // Viewer
+    app().registerMediator<ViewerNavigatorMediatorMini>(_navigator);
 
     // Conference
 }
@@ -43,8 +48,10 @@ void ApplicationMediator2::prepareTablet()
 {
     // Sign-in
     _navigator->setFirstView(CmpProvider::getLoginMaxiViewClass(AppBuild::buildType));
+    app().registerMediator<LoginNavigatorMediatorMaxi>(_navigator);
 
     // Viewer
+    app().registerMediator<ViewerNavigatorMediatorMaxi>(_navigator);
 
     // Conference
 }

@@ -1,6 +1,8 @@
 #include "core/view/core/MainViewNavigatorMediator.h"
 
 // Main menus
+#include "core/view/signin/MainMenuMediators.h"
+#include "views/menu/MainMenuViews.h"
 
 // Worklists
 
@@ -15,6 +17,11 @@ void MainViewNavigatorMediator::init()
     NavigatorMediatorBase::init();
 
     // Main menus
+    for (const Word type : {MainMenuViewMaxi::TYPE, MainMenuKORVAViewMaxi::TYPE})
+        bind<MainMenuViewMaxiMediator, MainMenuView>(type);
+    for (const Word type :
+         {MainMenuViewMini::TYPE, MainMenuKORVAViewMini::TYPE, MainMenuTaniXViewMini::TYPE})
+        bind<MainMenuViewMiniMediator, MainMenuView>(type);
 
     // Worklists
 

@@ -22,6 +22,12 @@ QString NavigatorMediatorBase::activeViewType() const
     return typeOf(_navigator->activeView());
 }
 
+void NavigatorMediatorBase::setBar(const Widgets& controls)
+{
+    _navigator->setNavigationContent(controls);
+    _navigator->setActionContent({});
+}
+
 void NavigatorMediatorBase::init()
 {
     on(_navigator->viewAdded, [this](View* view) { onViewAdd(view); });

@@ -17,6 +17,8 @@ protected:
     ViewNavigator* navigator() const { return _navigator; }
     /// The type of the screen on display; empty when there is none or it has none.
     QString activeViewType() const;
+    /// Puts these controls into the navigation area of the action bar, and empties its action area.
+    void setBar(const Widgets& controls);
 
     /// Screens of this type get an M, constructed with the screen as a `Screen*`. That may be a
     /// contract, for a type that several classes share.

@@ -1,0 +1,75 @@
+#include "core/view/signin/MainMenuMediators.h"
+
+#include "core/model/signin/UserDataProxy.h"
+#include "core/notifications/DataNotification.h"
+#include "core/notifications/LoginNotification.h"
+#include "core/notifications/ViewNotification.h"
+#include "objects/alerts/Alerts.h"
+#include "records/core/Modes.h"
+#include "views/guide/GuideViews.h"
+#include "views/settings/SettingsView.h"
+
+void MainMenuViewMaxiMediator::configView()
+{
+    using namespace ViewNotification;
+    ViewMediatorBase::configView();
+    on(view(), ViewEvent::LOGOUT, [this] { onViewLogout(); });
+    on(view(), ViewEvent::HELP, [] { Navigation::push<GUIGuideViewMaxi>(); });
+    on(view(), ViewEvent::SETTINGS, [this] { onViewSettings(); });
+    on(view(), ViewEvent::SEARCH, [] { sendNotification(OPEN_SIMPLE_SEARCH_VIEW); });
+    relay(ViewEvent::RELOAD, DataNotification::UPDATE_STUDY_LISTS);
+    on(view(), ViewEvent::GO_TO_VIEWER, [this] { onGoToViewer(); });
+    relay(ViewEvent::OWN_STUDY_LIST, OPEN_REVIEWED_PATIENT_LIST_VIEW);
+    on(view(), ViewEvent::SHARED_STUDY_LIST, [this] {
+        sendNotification(DataNotification::DISPLAYING_DATA_MODE_CHANGING, DataMode::SHARED_MODE);
+        onViewSharedStudyList();
+    });
+    on(view(), ViewEvent::COMPLETED_PATIENTS,
+       [this] { openPatientList(OPEN_COMPLETED_PATIENT_LIST_VIEW); });
+    on(view(), ViewEvent::SCHEDULED_PATIENTS,
+       [this] { openPatientList(OPEN_SCHEDULED_PATIENT_LIST_VIEW); });
+    on(view(), ViewEvent::GO_TO_CONFERENCE, [this] { onGoToConference(); });
+}
+
+void MainMenuViewMaxiMediator::onViewLogout()
+{
+    sendNotification(LoginNotification::LOGOUT_COMMAND);
+    Navigation::popToFirst();
+}
+
+void MainMenuViewMaxiMediator::openPatientList(Notification<> open)
+{
+    if (app().getUserDataProxy()->connectIds().isEmpty())
+        SimpleInformationAlert::showOver(
+            view(), "You are currently not set up for this feature. Contact your administrator.");
+    else
+        sendNotification(open);
+}
+
+void MainMenuViewMaxiMediator::onViewSettings()
+{
+    Navigation::push<SettingsViewMaxi>();
+}
+
+void MainMenuViewMaxiMediator::onGoToViewer()
+{
+    sendNotification(ViewNotification::SHOW_FULL_IMAGE);
+}
+
+void MainMenuViewMaxiMediator::onViewSharedStudyList()
+{
+    sendNotification(ViewNotification::SHOW_STUDY_LIST);
+}
+
+void MainMenuViewMaxiMediator::onGoToConference() {}
+
+void MainMenuViewMiniMediator::onViewSettings()
+{
+    Navigation::push<SettingsViewMini>();
+}
+
+void MainMenuViewMiniMediator::onGoToViewer() {}
+
+void MainMenuViewMiniMediator::onViewSharedStudyList() {}
+
+void MainMenuViewMiniMediator::onGoToConference() {}

@@ -1,0 +1,38 @@
+// The mediators of the main menus: they turn a tile's event into the opening of its feature.
+#pragma once
+
+#include "core/view/core/ViewMediatorBase.h"
+
+class MainMenuViewMaxiMediator : public ViewMediatorBase {
+public:
+    static constexpr Word NAME{"MainMenuViewMaxiMediator"};
+
+    explicit MainMenuViewMaxiMediator(View* menu, Word name = NAME) : ViewMediatorBase(name, menu)
+    {
+    }
+
+protected:
+    void configView() override;
+
+    virtual void onViewSettings();
+    virtual void onGoToViewer();
+    virtual void onViewSharedStudyList();
+    virtual void onGoToConference();
+
+private:
+    void onViewLogout();
+    void openPatientList(Notification<> open);
+};
+
+class MainMenuViewMiniMediator : public MainMenuViewMaxiMediator {
+public:
+    static constexpr Word NAME{"MainMenuViewMiniMediator"};
+
+    explicit MainMenuViewMiniMediator(View* menu) : MainMenuViewMaxiMediator(menu, NAME) {}
+
+private:
+    void onViewSettings() override;
+    void onGoToViewer() override;
+    void onViewSharedStudyList() override;
+    void onGoToConference() override;
+};

@@ -1,0 +1,35 @@
+#include "core/view/viewer/ViewerNavigatorMediatorMaxi.h"
+
+#include "core/view/signin/SettingsViewMediators.h"
+#include "platform/ui/ActionBar.h"
+#include "views/guide/GuideViews.h"
+#include "views/settings/SettingsView.h"
+
+void ViewerNavigatorMediatorMaxi::init()
+{
+    NavigatorMediatorBase::init();
+    _backButton = navigator()->keep(Bar::back(Navigation::pop));
+    _menuButton = navigator()->keep(Bar::home(Navigation::popToMenu));
+
+    bind<SettingsViewMaxiMediator, SettingsViewMaxi>([this] {
+        setBar({_backButton, _menuButton});
+    });
+    initGuides();
+}
+
+// Each switch between the guides stacks a screen, so their back button leaves them all.
+void ViewerNavigatorMediatorMaxi::initGuides()
+{
+    Button* back = navigator()->keep(Bar::back(Navigation::popToMenu));
+    Button* userInterface = navigator()->keep(
+        Bar::text("User Interface", [] { Navigation::push<GUIGuideViewMaxi>(); }));
+    Button* viewport =
+        navigator()->keep(Bar::text("Viewport", [] { Navigation::push<ViewportGuideViewMaxi>(); }));
+    for (const Word type : {GUIGuideViewMaxi::TYPE, ViewportGuideViewMaxi::TYPE}) {
+        bind(type, [=, this] {
+            userInterface->setEnabled(type != GUIGuideViewMaxi::TYPE);
+            viewport->setEnabled(type != ViewportGuideViewMaxi::TYPE);
+            setBar({back, userInterface, viewport});
+        });
+    }
+}

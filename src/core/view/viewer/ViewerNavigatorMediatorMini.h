@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/view/core/NavigatorMediatorBase.h"
+
+class Button;
+
+/// Gives the phone screens of the viewer side their mediators and their action bars.
+class ViewerNavigatorMediatorMini : public NavigatorMediatorBase {
+public:
+    static constexpr Word NAME{"ViewerNavigatorMediatorMini"};
+
+    explicit ViewerNavigatorMediatorMini(ViewNavigator* navigator)
+        : NavigatorMediatorBase(NAME, navigator)
+    {
+    }
+
+private:
+    void init() override;
+
+    Button* _backButton = nullptr;
+    Button* _menuButton = nullptr;
+};

@@ -1,0 +1,19 @@
+#include "services/parsers/share/UserNameListParser.h"
+
+#include "services/net/NetServiceRespondVerifier.h"
+
+std::optional<QString> UserNameListParser::getErrors(const Xml& root)
+{
+    return NetServiceRespondVerifier::getErrors(root, "users", "Data error.");
+}
+
+std::vector<UserPtr> UserNameListParser::parse(const Xml& root)
+{
+    std::vector<UserPtr> users;
+    for (const Xml& user : root.child("users").children("user")) {
+        users.push_back(std::make_shared<User>(
+            User{user.attribute("uid"), user.attribute("username"), user.attribute("first_name"),
+                 user.attribute("last_name"), user.attribute("company")}));
+    }
+    return users;
+}

@@ -1,0 +1,47 @@
+#include "views/core/Notices.h"
+
+#include "platform/ui/Button.h"
+#include "platform/ui/Indicators.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Picture.h"
+#include "platform/ui/Theme.h"
+
+namespace {
+
+constexpr int SIGN_SIZE = 40;
+
+Box* notice(QWidget* sign, Label* message, Button* action)
+{
+    return column({centered(sign), message, action})
+        ->gap(dp(Theme::SPACE_M))
+        ->justify(Align::Center);
+}
+
+Picture* sign(const char* glyph, const QColor& color)
+{
+    return (new Picture(Icon{glyph, SIGN_SIZE, SIGN_SIZE}))->setColor(color);
+}
+
+} // namespace
+
+Label* Notices::message(const QString& name, const QString& text)
+{
+    Label* label = (new Label(text, Label::Body, Overflow::Wrap))->centred();
+    label->setObjectName(name);
+    return label;
+}
+
+Box* Notices::busy(const QString& text)
+{
+    return notice(new BusyIndicator, message("busyLabel", text)->setColor(Theme::MUTED), nullptr);
+}
+
+Box* Notices::failure(Label* message, Button* action)
+{
+    return notice(sign("error_outline", Theme::ERROR), message, action);
+}
+
+Box* Notices::success(Label* message, Button* action)
+{
+    return notice(sign("check_circle_outline", Theme::SUCCESS), message, action);
+}
