@@ -43,4 +43,13 @@ Certificate::Certificate(const QStringList& hosts)
     PEM_write_bio_X509(out.get(), x509());
 }
 
+QByteArray Certificate::keyPem() const
+{
+    const std::unique_ptr<BIO, decltype(&BIO_free)> out(BIO_new(BIO_s_mem()), BIO_free);
+    PEM_write_bio_PrivateKey_traditional(out.get(), key(), nullptr, nullptr, 0, nullptr, nullptr);
+    char* bytes = nullptr;
+    const long size = BIO_get_mem_data(out.get(), &bytes);
+    return {bytes, size};
+}
+
 } // namespace standin

@@ -17,7 +17,8 @@ public:
 
     x509_st* x509() const { return _x509.get(); }
     evp_pkey_st* key() const { return _key.get(); }
-    /// The certificate alone, for clients to trust; the key never leaves memory.
+    QByteArray keyPem() const;
+    /// The certificate alone, for clients to trust.
     QString pemFile() const { return _file.fileName(); }
 
 private:

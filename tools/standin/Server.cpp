@@ -3,6 +3,7 @@
 #include "Certificate.h"
 #include "Endpoints.h"
 #include "Listener.h"
+#include "MediaServer.h"
 
 #include "platform/base/Xml.h"
 #include "platform/device/LaunchOptions.h"
@@ -178,6 +179,7 @@ struct Server::Private {
 
     Certificate certificate{certifiedHosts()};
     // Last, so that their threads end before the rest goes.
+    MediaServer media{certificate, lifelike};
     Listener secure{&certificate, [this](const Request& request) { return respond(request); }};
     Listener plain{nullptr, [this](const Request& request) { return respond(request); }};
 };
@@ -193,16 +195,26 @@ Server::~Server()
 
 QStringList Server::connectTo() const
 {
-    const auto rule = [](const QString& host, int port, const Listener& listener) {
-        return QString("%1:%2:127.0.0.1:%3").arg(host).arg(port).arg(listener.port());
+    const auto rule = [](const QString& host, int port, int ownPort) {
+        return QString("%1:%2:127.0.0.1:%3").arg(host).arg(port).arg(ownPort);
     };
+    const int plain = _private->plain.port();
+    const int secure = _private->secure.port();
+    const MediaServer& media = _private->media;
     QStringList rules;
-    // Only the test edition speaks plain HTTP to the re-rendering port.
-    for (const char* name : {"test", "development"})
-        rules << rule(describedHosts().child(name).text(), 8400, _private->plain);
-    rules << rule({}, 8400, _private->secure) << rule({}, 443, _private->secure)
-          << rule({}, 80, _private->plain);
+    // Only the test edition speaks plainly to the re-rendering port and the secure media port.
+    for (const char* name : {"test", "development"}) {
+        const QString host = describedHosts().child(name).text();
+        rules << rule(host, 8400, plain) << rule(host, 8443, media.port());
+    }
+    rules << rule({}, 8400, secure) << rule({}, 443, secure) << rule({}, 80, plain)
+          << rule({}, 1935, media.port()) << rule({}, 8443, media.securePort());
     return rules;
+}
+
+MediaServer& Server::media()
+{
+    return _private->media;
 }
 
 QString Server::caFile() const

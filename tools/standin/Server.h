@@ -9,6 +9,8 @@
 
 namespace standin {
 
+class MediaServer;
+
 /// What happens to an answer instead of the usual.
 struct Fault {
     /// The request is carried out, but nothing is sent until Server::release().
@@ -63,6 +65,8 @@ public:
         std::unique_lock<std::recursive_mutex> _lock;
     };
     LockedWorld world();
+    /// The conference rooms.
+    MediaServer& media();
 
     /// Below, `pathPart` picks the requests whose path contains it; the empty text picks all.
     std::vector<Request> requests(const QString& pathPart = {}) const;

@@ -16,7 +16,8 @@ AudioMixer::Voice::Voice(std::shared_ptr<AudioMixer> mixer) : _mixer(std::move(m
 {
     _mixer->_voices.push_back(this);
     if (_mixer->_voices.size() == 1)
-        _mixer->_speaker = _mixer->_devices->openSpeaker([mixer = _mixer.get()] { return mixer->mix(); });
+        _mixer->_speaker =
+            _mixer->_devices->openSpeaker([mixer = _mixer.get()] { return mixer->mix(); });
 }
 
 AudioMixer::Voice::~Voice()

@@ -67,8 +67,11 @@ void MediaConnection::connect(const QString& address, AmfArray arguments)
         return;
     }
     _lastTransaction = 1;
-    _awaited[1] = [this](bool succeeded, const AmfValue& info) { onConnectStatus(succeeded, info); };
-    _deadline.start(CONNECT_TIMEOUT_MS, [this] { fail(_dialling && _dialling->inSecureHandshake); });
+    _awaited[1] = [this](bool succeeded, const AmfValue& info) {
+        onConnectStatus(succeeded, info);
+    };
+    _deadline.start(CONNECT_TIMEOUT_MS,
+                    [this] { fail(_dialling && _dialling->inSecureHandshake); });
     dial(url, connectCommand(url, std::move(arguments)));
 }
 

@@ -23,7 +23,8 @@ void Camera::capture(qint64 time, const std::function<QImage()>& take)
     _due = std::max(_due, double(time) - interval / 4) + interval;
 
     if (picture.size() != _mode.size) {
-        picture = picture.scaled(_mode.size, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+        picture =
+            picture.scaled(_mode.size, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
         const QSize margin = (picture.size() - _mode.size) / 2;
         picture = picture.copy({{margin.width(), margin.height()}, _mode.size});
     }
@@ -39,7 +40,8 @@ void Microphone::cancelEcho(int pathMs)
 {
     _echo = std::make_unique<EchoCanceller>(pathMs);
     _mixer = AudioMixer::shared();
-    _playedSound = _mixer->played.connect([this](const AudioFrame& sound) { _echo->notePlayed(sound); });
+    _playedSound =
+        _mixer->played.connect([this](const AudioFrame& sound) { _echo->notePlayed(sound); });
 }
 
 void Microphone::capture(const AudioFrame& sound)

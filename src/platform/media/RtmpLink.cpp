@@ -81,7 +81,7 @@ void RtmpLink::read()
     const auto alive = _lifetime.watch();
     if (_stage < Stage::Open)
         shakeHands();
-    if (!alive || _stage != Stage::Open)
+    if (!alive || _stage != Stage::Open || !_socket->isOpen())
         return;
 
     const QByteArray bytes = _socket->readAll();
@@ -89,7 +89,8 @@ void RtmpLink::read()
     _reader.feed(bytes);
     while (const std::optional<RtmpMessage> message = _reader.next()) {
         const bool bundled = message->type == RtmpMessage::Aggregate;
-        for (const RtmpMessage& part : bundled ? message->unpackAggregate() : std::vector{*message}) {
+        for (const RtmpMessage& part :
+             bundled ? message->unpackAggregate() : std::vector{*message}) {
             deliver(part);
             if (!alive)
                 return;
@@ -154,5 +155,6 @@ void RtmpLink::write(const QByteArray& bytes)
 void RtmpLink::end(Ending ending)
 {
     if (std::exchange(_stage, Stage::Ended) != Stage::Ended)
-        QMetaObject::invokeMethod(this, [this, ending] { ended(ending); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, ending] { ended(ending); }, Qt::QueuedConnection);
 }

@@ -113,7 +113,8 @@ private:
         while (_sink.state() != QAudio::StoppedState && _sink.bytesFree() > 0) {
             if (_unwritten.isEmpty()) {
                 const AudioFrame sound = _source();
-                _unwritten = _resampler.convert({reinterpret_cast<const char*>(&sound), sizeof sound});
+                _unwritten =
+                    _resampler.convert({reinterpret_cast<const char*>(&sound), sizeof sound});
             }
             const qint64 written = output.write(_unwritten);
             if (written <= 0)
@@ -134,8 +135,10 @@ private:
 std::shared_ptr<Camera> SystemDevices::openCamera()
 {
     const QList<QCameraDevice> cameras = QMediaDevices::videoInputs();
-    const auto front = std::ranges::find(cameras, QCameraDevice::FrontFace, &QCameraDevice::position);
-    const QCameraDevice device = front != cameras.end() ? *front : QMediaDevices::defaultVideoInput();
+    const auto front =
+        std::ranges::find(cameras, QCameraDevice::FrontFace, &QCameraDevice::position);
+    const QCameraDevice device =
+        front != cameras.end() ? *front : QMediaDevices::defaultVideoInput();
     return device.isNull() ? nullptr : std::make_shared<SystemCamera>(device, modestFormat(device));
 }
 

@@ -26,7 +26,8 @@ FramePtr newPicture(const QSize& size, AVPixelFormat format)
 }
 
 /// None when it failed.
-FramePtr converted(ScalerPtr& scaler, const AVFrame& source, const QSize& size, AVPixelFormat format)
+FramePtr converted(ScalerPtr& scaler, const AVFrame& source, const QSize& size,
+                   AVPixelFormat format)
 {
     scaler.reset(sws_getCachedContext(scaler.release(), source.width, source.height,
                                       AVPixelFormat(source.format), size.width(), size.height(),
@@ -102,7 +103,8 @@ QByteArray VideoEncoder::encode(const QImage& picture, qint64 time)
     if (!source)
         return {};
     for (int y = 0; y < pixels.height(); ++y)
-        std::copy_n(pixels.scanLine(y), 4 * pixels.width(), source->data[0] + y * source->linesize[0]);
+        std::copy_n(pixels.scanLine(y), 4 * pixels.width(),
+                    source->data[0] + y * source->linesize[0]);
     const FramePtr frame = converted(_scaler, *source, _mode.size, AV_PIX_FMT_YUV420P);
     if (!frame)
         return {};
