@@ -38,6 +38,13 @@ private:
 template <class T>
 concept ObservablePointer = std::is_convertible_v<T, std::shared_ptr<Observable>>;
 
+/// Assigns the given members of one record to another, in order.
+template <class Record, class... Fields>
+void copyFields(const Record& source, Record& target, Fields... fields)
+{
+    ((target.*fields = source.*fields), ...);
+}
+
 namespace detail {
 template <class T>
 struct Scalar {

@@ -97,14 +97,13 @@ void ImageInfo::copyImageInfo(const ImagePtr& source, const ImagePtr& target)
 {
     if (!source || !target)
         return;
-    const auto copy = [&](auto... fields) { (((*target).*fields = (*source).*fields), ...); };
-    copy(&ImageInfo::parentStudyNodeID, &ImageInfo::parentSerieID, &ImageInfo::id,
+    copyFields(*source, *target, &ImageInfo::parentStudyNodeID, &ImageInfo::parentSerieID, &ImageInfo::id,
          &ImageInfo::referencedSeriesId, &ImageInfo::isKeyImage, &ImageInfo::type, &ImageInfo::src,
          &ImageInfo::keyFolder, &ImageInfo::xSpacing, &ImageInfo::ySpacing,
          &ImageInfo::updatingForWindowWidth, &ImageInfo::updatingForWindowCenter);
     // The geometry goes before the pictures, so that a display that shows the slot never pairs the
     // new picture with the old size or orientation.
-    copy(&ImageInfo::wlUpdating, &ImageInfo::bitsStored, &ImageInfo::miniature,
+    copyFields(*source, *target, &ImageInfo::wlUpdating, &ImageInfo::bitsStored, &ImageInfo::miniature,
          &ImageInfo::loadingInfo, &ImageInfo::advancedLoadingInfo, &ImageInfo::imageOrientation,
          &ImageInfo::imagePosition, &ImageInfo::rows, &ImageInfo::columns,
          &ImageInfo::frameOfReferenceUID, &ImageInfo::sliceLocation, &ImageInfo::sliceThickness);

@@ -61,7 +61,7 @@ public:
     Observed<QString> patientId{this};
     QString referringPhysicianName;
     QString physicianConnectId;
-    QString patientBirthDate; ///< As sent: month, day and year joined by "/".
+    Observed<QString> patientBirthDate{this}; ///< As sent: month, day and year joined by "/".
     std::optional<QDateTime> patientDOB;
     Observed<QString> modality{this}; ///< Derived: the first of `modalities`.
     Observed<QStringList> modalities{this};
