@@ -10,6 +10,7 @@ namespace standin {
 void addEndpoints(Router& router)
 {
     STANDIN_AREA(addSignInEndpoints);
+    STANDIN_AREA(addLibraryEndpoints);
     STANDIN_AREA(addRenderingEndpoints);
     STANDIN_AREA(addSearchEndpoints);
 }

@@ -25,6 +25,9 @@
 #include "core/controller/signin/LogoutCommand.h"
 
 // Study library
+#include "core/controller/library/LoadingCommands.h"
+#include "core/controller/library/SelectionCommands.h"
+#include "core/controller/library/SelectionMacros.h"
 
 // Viewing tools and cine play
 
@@ -61,6 +64,33 @@ void ApplicationFacade::registerCommands()
     registerCommand<LogoutCommand>(LoginNotification::LOGOUT_COMMAND);
 
     // Study library
+    registerCommand<LoadDICOMDataCommand>(DataNotification::LOAD_STUDIES);
+    registerCommand<ReloadDICOMDataCommand>(DataNotification::RELOAD_STUDIES);
+    registerCommand<ReloadStudiesCommandAndCompare>(DataNotification::RELOAD_STUDY_AND_COMPARE);
+    registerCommand<AddStudyInfoToLibraryCommand>(DataNotification::ADD_STUDIY_INFO_TO_LIBRARY);
+    registerCommand<LoadImagesCommand>(DataNotification::LOAD_IMAGES);
+    registerCommand<LoadImagesInAllSeriesInStudy>(DataNotification::LOAD_IMAGES_IN_ALL_SERIES_IN_STUDY);
+    registerCommand<StopImagesLoadingCommand>(DataNotification::STOP_LOADING_IMAGES_IN_STUDY);
+    registerCommand<StopLoadImagesInAllSeriesInStudyCommand>(DataNotification::STOP_LOAD_IMAGES_IN_ALL_SERIES_IN_STUDY);
+    registerCommand<RemoveStudyContentCommand>(DataNotification::REMOVE_STUDY_CONTENT);
+    registerCommand<DeleteStudyCommand>(DataNotification::DELETE_STUDY);
+    registerCommand<ChangeSessionModeCommand>(DataNotification::CHANGE_SESSION_MODE);
+    registerCommand<SessionModeChangedCommand>(DataNotification::SESSION_MODE_CHANGED);
+    registerCommand<ChangeDisplayingDataMode>(DataNotification::DISPLAYING_DATA_MODE_CHANGING);
+    registerCommand<SettingsChangedCommand>(SettingsNotification::SETTING_CHANGED);
+    registerCommand<SelectStudyCommand>(SelectNotification::SELECT_STUDY);
+    registerCommand<SelectFirstStudyCommand>(SelectNotification::SELECT_FIRST_STUDY);
+    registerCommand<SelectSeriesCommand>(SelectNotification::SELECT_SERIES);
+    registerCommand<SelectLoadedImageCommand>(SelectNotification::SELECT_LOADED_IMAGE);
+    registerCommand<ResetSelectedSeriesCommand>(SelectNotification::RESET_SELECTED_SERIES);
+    registerCommand<ResetSelectedImageCommand>(SelectNotification::RESET_SELECTED_IMAGE);
+    registerCommand<SelectNextLoadedImageInCurrentSessionCommand>(SelectNotification::SELECT_NEXT_LOADED_IMAGE_IN_CURRENT_SESSION);
+    registerCommand<SelectPreviousLoadedImageInCurrentSessionCommand>(SelectNotification::SELECT_PREVIOUS_LOADED_IMAGE_IN_CURRENT_SESSION);
+    registerCommand<SelectNextSeriesCommand>(DataNotification::SELECT_NEXT_SERIES);
+    registerCommand<SelectPreviousSeriesCommand>(DataNotification::SELECT_PREVIOUS_SERIES);
+    registerCommand<StudySelectedMacroCommand>(DICOMLibraryNotification::STUDY_SELECTED);
+    registerCommand<SeriesSelectedMacrocommand>(DICOMLibraryNotification::SERIES_SELECTED);
+    registerCommand<ImageSelectedMacrocommand>(DICOMLibraryNotification::LOADED_IMAGE_SELECTED);
 
     // Viewing tools and cine play
 

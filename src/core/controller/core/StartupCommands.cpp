@@ -18,6 +18,10 @@
 #include "core/model/signin/UserNamesProxy.h"
 
 // Study library
+#include "core/model/library/ContentLimitProxy.h"
+#include "core/model/library/DICOMDataLoader.h"
+#include "core/model/library/DICOMLibrary.h"
+#include "core/model/library/StudyCMoveStatusProxy.h"
 
 // Viewer and its tools
 
@@ -69,6 +73,7 @@ void ModelPrepCommandPhase2::execute()
     // Viewer layout
 
     // Content limit
+    app().registerProxy<ContentLimitProxy>();
 
     // The user
     app().registerProxy<UserDataProxy>();
@@ -76,6 +81,7 @@ void ModelPrepCommandPhase2::execute()
     // Sign-up
 
     // Study library and its loader
+    app().registerProxy<DICOMDataLoaderProxy>(app().registerProxy<DICOMLibraryProxy>());
 
     // Tools, cine play and reference lines
 
@@ -104,6 +110,7 @@ void ModelPrepCommandPhase2::execute()
     app().registerProxy<UserNamesProxy>();
 
     // Studies on their way into the library
+    app().registerProxy<StudyCMoveStatusProxy>();
 
     // Move status
     app().registerProxy<StudiesMoveStatusProxy>();

@@ -1,0 +1,15 @@
+// The study list and the image stream, for the other endpoints and the benchmarks that need them.
+#pragma once
+
+#include "Router.h"
+
+namespace standin {
+
+/// The content rights of the call's account.
+QStringList rightsOf(const Call& call, const Study& study);
+Reply studyList(const Call& call, const std::vector<Study*>& studies);
+/// The list of a conference group, whose studies the account may open from now on.
+Reply lendStudies(const Call& call, const std::vector<Study*>& studies);
+QByteArray imageRecord(const Series& series, const Image& image, const QString& frameOfReference, const QByteArray& picture);
+
+} // namespace standin
