@@ -59,18 +59,19 @@ QString studyElement(const Call& call, Study& study)
     const QString ownership = study.ownershipFor(*call.account);
     const QString date = study.when.toString("MM-dd-yyyy");
 
-    return element("study", {},
-                   leaf("title", study.description) + leaf("uploaded", date) + leaf("created", date) +
-                       leaf("node_id", study.nodeId) + leaf("study_instance_uid", study.uid) +
-                       leaf("ownership", ownership.isEmpty() ? "shared" : ownership) +
-                       ownerElement(call.world, study) + leaf("patient_name", study.patient.name) +
-                       leaf("patient_id", study.patient.id) +
-                       leaf("patient_dob", study.patient.birthDate.toString("MM/dd/yyyy")) +
-                       leaf("modality", study.modality) + leaf("accession_number", study.accessionNumber) +
-                       leaf("sub_type", SUB_TYPE) + leaf("node_type", "dicom") +
-                       element("study_content", {}, rights) +
-                       leaf("status", isImporting ? "in_progress" : "complete") +
-                       element("series_list", {}, series));
+    return element(
+        "study", {},
+        leaf("title", study.description) + leaf("uploaded", date) + leaf("created", date) +
+            leaf("node_id", study.nodeId) + leaf("study_instance_uid", study.uid) +
+            leaf("ownership", ownership.isEmpty() ? "shared" : ownership) +
+            ownerElement(call.world, study) + leaf("patient_name", study.patient.name) +
+            leaf("patient_id", study.patient.id) +
+            leaf("patient_dob", study.patient.birthDate.toString("MM/dd/yyyy")) +
+            leaf("modality", study.modality) + leaf("accession_number", study.accessionNumber) +
+            leaf("sub_type", SUB_TYPE) + leaf("node_type", "dicom") +
+            element("study_content", {}, rights) +
+            leaf("status", isImporting ? "in_progress" : "complete") +
+            element("series_list", {}, series));
 }
 
 Reply demoStudies(Call& call)
@@ -87,7 +88,8 @@ Reply demoStudies(Call& call)
 const Series* viewableSeries(const Call& call, const QString& seriesId)
 {
     const Study* study = call.world.studyOfSeries(seriesId);
-    return study && rightsOf(call, *study).contains("images") ? call.world.series(seriesId) : nullptr;
+    return study && rightsOf(call, *study).contains("images") ? call.world.series(seriesId)
+                                                              : nullptr;
 }
 
 Reply thumbnail(Call& call)
@@ -116,7 +118,8 @@ Reply imageStream(Call& call)
         if (next == series.images.size())
             return std::nullopt;
         const Image& image = series.images[next++];
-        return imageRecord(series, image, frame, Phantom::jpeg(Phantom::render(image.slice, series.window)));
+        return imageRecord(series, image, frame,
+                           Phantom::jpeg(Phantom::render(image.slice, series.window)));
     };
     return reply;
 }
@@ -124,7 +127,9 @@ Reply imageStream(Call& call)
 Reply deleteStudy(Call& call)
 {
     Study* study = call.world.study(call.tail);
-    if (!study || study->ownerIds.removeAll(call.account->id) + study->sharedWith.remove(call.account->id) == 0)
+    if (!study ||
+        study->ownerIds.removeAll(call.account->id) + study->sharedWith.remove(call.account->id) ==
+            0)
         return Reply::requestError("This study cannot be deleted.");
     return Reply::xml(element("request_success", {{"message", "The study has been deleted."}}));
 }
@@ -155,10 +160,13 @@ Reply lendStudies(const Call& call, const std::vector<Study*>& studies)
     return studyList(call, studies);
 }
 
-QByteArray imageRecord(const Series& series, const Image& image, const QString& frameOfReference, const QByteArray& picture)
+QByteArray imageRecord(const Series& series, const Image& image, const QString& frameOfReference,
+                       const QByteArray& picture)
 {
     QByteArray record = "--image\r\n";
-    const auto line = [&](const char* key, const QString& value) { record += key + (':' + value.toLatin1()) + "\r\n"; };
+    const auto line = [&](const char* key, const QString& value) {
+        record += key + (':' + value.toLatin1()) + "\r\n";
+    };
     const Slice& slice = image.slice;
     line("Content-Type", "image/jpeg");
     line("Content-Length", QString::number(picture.size()));
@@ -187,7 +195,8 @@ QByteArray imageRecord(const Series& series, const Image& image, const QString& 
 
 void addLibraryEndpoints(Router& router)
 {
-    router.get("studies/all", [](Call& call) { return studyList(call, call.world.libraryOf(*call.account)); });
+    router.get("studies/all",
+               [](Call& call) { return studyList(call, call.world.libraryOf(*call.account)); });
     router.get("studies/demo", demoStudies);
     router.get("/files/thumbnails/*", thumbnail);
     router.post("study/images/*", imageStream);

@@ -10,6 +10,7 @@ QStringList rightsOf(const Call& call, const Study& study);
 Reply studyList(const Call& call, const std::vector<Study*>& studies);
 /// The list of a conference group, whose studies the account may open from now on.
 Reply lendStudies(const Call& call, const std::vector<Study*>& studies);
-QByteArray imageRecord(const Series& series, const Image& image, const QString& frameOfReference, const QByteArray& picture);
+QByteArray imageRecord(const Series& series, const Image& image, const QString& frameOfReference,
+                       const QByteArray& picture);
 
 } // namespace standin

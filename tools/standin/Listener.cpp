@@ -60,6 +60,7 @@ Request convert(const httplib::Request& in, const QByteArray& body)
     Request request;
     request.method = QString::fromStdString(in.method);
     request.host = header("Host");
+    request.origin = (in.ssl ? "https://" : "http://") + request.host;
     request.path = target.section('?', 0, 0);
     request.contentType = header("Content-Type");
     request.cookies = header("Cookie");

@@ -18,7 +18,8 @@ namespace standin {
 struct Request {
     QString method;
     QString host;
-    QString path; // exactly as sent, without the query
+    QString origin; // scheme and host
+    QString path;   // exactly as sent, without the query
     QString contentType;
     QString cookies;
     QByteArray body;

@@ -69,9 +69,11 @@ void ApplicationFacade::registerCommands()
     registerCommand<ReloadStudiesCommandAndCompare>(DataNotification::RELOAD_STUDY_AND_COMPARE);
     registerCommand<AddStudyInfoToLibraryCommand>(DataNotification::ADD_STUDIY_INFO_TO_LIBRARY);
     registerCommand<LoadImagesCommand>(DataNotification::LOAD_IMAGES);
-    registerCommand<LoadImagesInAllSeriesInStudy>(DataNotification::LOAD_IMAGES_IN_ALL_SERIES_IN_STUDY);
+    registerCommand<LoadImagesInAllSeriesInStudy>(
+        DataNotification::LOAD_IMAGES_IN_ALL_SERIES_IN_STUDY);
     registerCommand<StopImagesLoadingCommand>(DataNotification::STOP_LOADING_IMAGES_IN_STUDY);
-    registerCommand<StopLoadImagesInAllSeriesInStudyCommand>(DataNotification::STOP_LOAD_IMAGES_IN_ALL_SERIES_IN_STUDY);
+    registerCommand<StopLoadImagesInAllSeriesInStudyCommand>(
+        DataNotification::STOP_LOAD_IMAGES_IN_ALL_SERIES_IN_STUDY);
     registerCommand<RemoveStudyContentCommand>(DataNotification::REMOVE_STUDY_CONTENT);
     registerCommand<DeleteStudyCommand>(DataNotification::DELETE_STUDY);
     registerCommand<ChangeSessionModeCommand>(DataNotification::CHANGE_SESSION_MODE);
@@ -84,8 +86,10 @@ void ApplicationFacade::registerCommands()
     registerCommand<SelectLoadedImageCommand>(SelectNotification::SELECT_LOADED_IMAGE);
     registerCommand<ResetSelectedSeriesCommand>(SelectNotification::RESET_SELECTED_SERIES);
     registerCommand<ResetSelectedImageCommand>(SelectNotification::RESET_SELECTED_IMAGE);
-    registerCommand<SelectNextLoadedImageInCurrentSessionCommand>(SelectNotification::SELECT_NEXT_LOADED_IMAGE_IN_CURRENT_SESSION);
-    registerCommand<SelectPreviousLoadedImageInCurrentSessionCommand>(SelectNotification::SELECT_PREVIOUS_LOADED_IMAGE_IN_CURRENT_SESSION);
+    registerCommand<SelectNextLoadedImageInCurrentSessionCommand>(
+        SelectNotification::SELECT_NEXT_LOADED_IMAGE_IN_CURRENT_SESSION);
+    registerCommand<SelectPreviousLoadedImageInCurrentSessionCommand>(
+        SelectNotification::SELECT_PREVIOUS_LOADED_IMAGE_IN_CURRENT_SESSION);
     registerCommand<SelectNextSeriesCommand>(DataNotification::SELECT_NEXT_SERIES);
     registerCommand<SelectPreviousSeriesCommand>(DataNotification::SELECT_PREVIOUS_SERIES);
     registerCommand<StudySelectedMacroCommand>(DICOMLibraryNotification::STUDY_SELECTED);

@@ -2,8 +2,10 @@
 
 #include <stdexcept>
 
-DICOMDataCommandInfo::DICOMDataCommandInfo(QString study, QString series, QString image, QString panelKey)
-    : key(std::move(panelKey)), studyNodeID(std::move(study)), seriesID(std::move(series)), imageID(std::move(image))
+DICOMDataCommandInfo::DICOMDataCommandInfo(QString study, QString series, QString image,
+                                           QString panelKey)
+    : key(std::move(panelKey)), studyNodeID(std::move(study)), seriesID(std::move(series)),
+      imageID(std::move(image))
 {
 }
 
@@ -12,8 +14,10 @@ LoadDICOMDataCommandInfo::LoadDICOMDataCommandInfo(QString study, QString series
 {
 }
 
-SelectDICOMDataCommandInfo::SelectDICOMDataCommandInfo(QString study, QString series, QString image, QString panelKey, bool selectFirst)
-    : DICOMDataCommandInfo(std::move(study), std::move(series), std::move(image), std::move(panelKey)),
+SelectDICOMDataCommandInfo::SelectDICOMDataCommandInfo(QString study, QString series, QString image,
+                                                       QString panelKey, bool selectFirst)
+    : DICOMDataCommandInfo(std::move(study), std::move(series), std::move(image),
+                           std::move(panelKey)),
       selectFirstElementAutomatically(selectFirst)
 {
 }

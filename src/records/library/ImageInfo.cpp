@@ -97,16 +97,18 @@ void ImageInfo::copyImageInfo(const ImagePtr& source, const ImagePtr& target)
 {
     if (!source || !target)
         return;
-    copyFields(*source, *target, &ImageInfo::parentStudyNodeID, &ImageInfo::parentSerieID, &ImageInfo::id,
-         &ImageInfo::referencedSeriesId, &ImageInfo::isKeyImage, &ImageInfo::type, &ImageInfo::src,
-         &ImageInfo::keyFolder, &ImageInfo::xSpacing, &ImageInfo::ySpacing,
-         &ImageInfo::updatingForWindowWidth, &ImageInfo::updatingForWindowCenter);
+    copyFields(*source, *target, &ImageInfo::parentStudyNodeID, &ImageInfo::parentSerieID,
+               &ImageInfo::id, &ImageInfo::referencedSeriesId, &ImageInfo::isKeyImage,
+               &ImageInfo::type, &ImageInfo::src, &ImageInfo::keyFolder, &ImageInfo::xSpacing,
+               &ImageInfo::ySpacing, &ImageInfo::updatingForWindowWidth,
+               &ImageInfo::updatingForWindowCenter);
     // The geometry goes before the pictures, so that a display that shows the slot never pairs the
     // new picture with the old size or orientation.
-    copyFields(*source, *target, &ImageInfo::wlUpdating, &ImageInfo::bitsStored, &ImageInfo::miniature,
-         &ImageInfo::loadingInfo, &ImageInfo::advancedLoadingInfo, &ImageInfo::imageOrientation,
-         &ImageInfo::imagePosition, &ImageInfo::rows, &ImageInfo::columns,
-         &ImageInfo::frameOfReferenceUID, &ImageInfo::sliceLocation, &ImageInfo::sliceThickness);
+    copyFields(*source, *target, &ImageInfo::wlUpdating, &ImageInfo::bitsStored,
+               &ImageInfo::miniature, &ImageInfo::loadingInfo, &ImageInfo::advancedLoadingInfo,
+               &ImageInfo::imageOrientation, &ImageInfo::imagePosition, &ImageInfo::rows,
+               &ImageInfo::columns, &ImageInfo::frameOfReferenceUID, &ImageInfo::sliceLocation,
+               &ImageInfo::sliceThickness);
     target->setDefaultImage(source->_defaultImage, source->defaultWindowWidth,
                             source->defaultWindowCenter);
     if (!source->_wlImage.isEmpty()) {

@@ -28,7 +28,10 @@ public:
     explicit StudyFilter(std::optional<QStringList> nodeIDs = {}) : _allowed(std::move(nodeIDs)) {}
 
     const std::optional<QStringList>& allowedStudies() const override { return _allowed; }
-    void setAllowedStudies(std::optional<QStringList> nodeIDs) override { _allowed = std::move(nodeIDs); }
+    void setAllowedStudies(std::optional<QStringList> nodeIDs) override
+    {
+        _allowed = std::move(nodeIDs);
+    }
 
 private:
     std::optional<QStringList> _allowed;

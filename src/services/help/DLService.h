@@ -24,7 +24,8 @@ StudyPtr findStudyIndexInVectorByAccNum(const StudyList& studies, const QString&
 
 /// The same for a list of records that derive from `StudyInfo`.
 template <class Pointer>
-Pointer findStudyIndexInArrayByAccNum(const std::vector<Pointer>& studies, const QString& accessionNumber)
+Pointer findStudyIndexInArrayByAccNum(const std::vector<Pointer>& studies,
+                                      const QString& accessionNumber)
 {
     return findBy(studies, &StudyInfo::accessionNumber, accessionNumber);
 }

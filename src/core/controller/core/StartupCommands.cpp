@@ -24,6 +24,7 @@
 #include "core/model/library/StudyCMoveStatusProxy.h"
 
 // Viewer and its tools
+#include "core/model/viewer/ViewProxy.h"
 
 // Conference
 
@@ -71,6 +72,7 @@ void ConfigureApplicationBuildCommand::execute()
 void ModelPrepCommandPhase2::execute()
 {
     // Viewer layout
+    app().registerProxy<ViewProxy>();
 
     // Content limit
     app().registerProxy<ContentLimitProxy>();

@@ -9,7 +9,6 @@
 #include "core/model/library/StudyCMoveStatusProxy.h"
 #include "core/model/signin/UserDataProxy.h"
 #include "core/model/viewer/ViewProxy.h"
-#include "core/model/worklists/DeleteStudyProxy.h"
 #include "core/notifications/AlertNotification.h"
 #include "core/notifications/DataNotification.h"
 #include "records/core/SettingName.h"
@@ -38,7 +37,8 @@ StudyPtr loadableStudy(const QString& nodeID)
         return nullptr;
     if (study->content.contains(StudyContentType::IMAGES))
         return study;
-    Notifier::sendNotification(AlertNotification::WARNING, "You have no permissions to view images.");
+    Notifier::sendNotification(AlertNotification::WARNING,
+                               "You have no permissions to view images.");
     return nullptr;
 }
 
@@ -87,7 +87,8 @@ void StopStudyLoadingCommand::execute()
 void LoadImagesCommand::execute(const LoadDICOMDataCommandInfo& info)
 {
     if (const StudyPtr study = loadableStudy(info.studyNodeID))
-        app().getDICOMDataLoaderProxy()->loadImagesFrome(info.studyNodeID, info.seriesID, study->subType);
+        app().getDICOMDataLoaderProxy()->loadImagesFrome(info.studyNodeID, info.seriesID,
+                                                         study->subType);
 }
 
 void LoadImagesInAllSeriesInStudy::execute(const LoadDICOMDataCommandInfo& info)
@@ -115,13 +116,14 @@ void StopLoadImagesInAllSeriesInStudyCommand::execute(const LoadDICOMDataCommand
 {
     const DICOMLibrary* library = app().dicomLibrary();
     const StudyPtr study = info.studyNodeID.isEmpty()
-        ? library->getSelectedStudy(app().getViewProxy()->activeKey())
-        : library->getStudyInformation(info.studyNodeID);
+                               ? library->getSelectedStudy(app().getViewProxy()->activeKey())
+                               : library->getStudyInformation(info.studyNodeID);
     if (!study || study->seriesLibrary.empty())
         return;
     study->seriesImagesStatus = Status::NOT_LOADED;
     for (const QString& seriesID : DLService::getSeriesIDList(study->seriesLibrary))
-        run<StopImagesLoadingCommand>(std::optional(LoadDICOMDataCommandInfo(study->nodeID, seriesID)));
+        run<StopImagesLoadingCommand>(
+            std::optional(LoadDICOMDataCommandInfo(study->nodeID, seriesID)));
 }
 
 void RemoveStudyContentCommand::execute(const LoadDICOMDataCommandInfo& info)
@@ -140,7 +142,6 @@ void DeleteStudyCommand::execute(const StudyPtr& study)
     sendNotification(DataNotification::STOP_LOAD_IMAGES_IN_ALL_SERIES_IN_STUDY, {nodeID});
     app().getContentLimitProxy()->unregisterStudy(nodeID);
     app().dicomLibrary()->removeStudy(study);
-    app().getDeleteStudyProxy()->deleteStudy(nodeID);
 }
 
 void ChangeSessionModeCommand::execute(const QString& mode)

@@ -72,7 +72,8 @@ class ReloadDICOMDataCommand
 
 /// Keeps the images and selections, and merges the list that arrives.
 class ReloadStudiesCommandAndCompare
-    : public MacroCommand<StopStudyLoadingCommand, SetCOMPARELibrarySettingContentModeCommand, LoadDICOMDataCommand> {};
+    : public MacroCommand<StopStudyLoadingCommand, SetCOMPARELibrarySettingContentModeCommand,
+                          LoadDICOMDataCommand> {};
 
 class ChangeSessionModeCommand : public Command {
 public:

@@ -1,8 +1,6 @@
 #include "core/controller/library/SelectionCommands.h"
 
 #include "core/facade/ApplicationFacade.h"
-#include "core/model/display/PlayingProxy.h"
-#include "core/model/display/ToolsProxy.h"
 #include "core/model/library/DICOMLibrary.h"
 #include "core/model/viewer/ViewProxy.h"
 #include "core/notifications/PlayNotification.h"
@@ -29,33 +27,28 @@ void selectNeighbourSeries(const QString& key, int direction)
     const SeriesList& series = library().getSelectedStudy(key)->seriesLibrary;
     const auto selected = std::ranges::find(series, library().getSelectedSeries(key));
     const SeriesPtr target = selected == series.end() ? series.front() : selected[direction];
-    Notifier::sendNotification(SelectNotification::SELECT_SERIES, {target->parentStudyNodeID, target->id, {}, key});
+    Notifier::sendNotification(SelectNotification::SELECT_SERIES,
+                               {target->parentStudyNodeID, target->id, {}, key});
 }
 
 QStringList keysToStep(const std::optional<QString>& key)
 {
     const ViewProxy* view = app().getViewProxy();
-    const bool together = view->splitScreenMode().isSeriesSplit() && view->screensLocked() &&
-                          !app().getPlayingProxy()->isPlaying();
+    const bool together = view->splitScreenMode().isSeriesSplit() && view->screensLocked();
     return together ? view->allowedKeys() : QStringList{keyOrActive(key)};
 }
 
 } // namespace
 
-void resetPanelTools(const QString& key)
-{
-    if (auto* tools = app().getToolProxy(key)) {
-        tools->setOriginAndDefaultWindowLevel();
-        tools->reset();
-    }
-}
+void resetPanelTools(const QString&) {}
 
 void SelectStudyCommand::execute(const SelectDICOMDataCommandInfo& info)
 {
     if (library().holdsStudyID(info.key, info.studyNodeID))
         return;
     sendNotification(PlayNotification::STOP_PLAYING);
-    if (info.key == TService::DEFAULT_KEY && app().getViewProxy()->splitScreenMode().isSeriesSplit())
+    if (info.key == TService::DEFAULT_KEY &&
+        app().getViewProxy()->splitScreenMode().isSeriesSplit())
         sendNotification(ViewNotification::CHANGE_SPLIT_SCREEN_MODE, SplitScreenMode());
     resetPanelTools(info.key);
     library().selectStudy(info.studyNodeID, info.key, info.selectFirstElementAutomatically);
@@ -72,7 +65,8 @@ void SelectSeriesCommand::execute(const SelectDICOMDataCommandInfo& info)
     if (library().holdsSeriesID(info.key, info.seriesID))
         return;
     resetPanelTools(info.key);
-    library().selectSerie(info.studyNodeID, info.seriesID, info.key, info.selectFirstElementAutomatically);
+    library().selectSerie(info.studyNodeID, info.seriesID, info.key,
+                          info.selectFirstElementAutomatically);
 }
 
 void SelectLoadedImageCommand::execute(const SelectDICOMDataCommandInfo& info)
@@ -91,8 +85,9 @@ void ResetSelectedSeriesCommand::execute(SelectDICOMDataCommandInfo info)
 void ResetSelectedImageCommand::execute(const SelectDICOMDataCommandInfo& info)
 {
     const QString key = keyOrActive(info.key);
-    sendNotification(SelectNotification::SELECT_LOADED_IMAGE,
-                     {library().getSelectedStudyNodeID(key), library().getSelectedSerieID(key), {}, key});
+    sendNotification(
+        SelectNotification::SELECT_LOADED_IMAGE,
+        {library().getSelectedStudyNodeID(key), library().getSelectedSerieID(key), {}, key});
 }
 
 void SelectNextSeriesCommand::execute(const std::optional<QString>& key)

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "platform/bus/Proxy.h"
+#include "records/core/IClearable.h"
 
 /// Bounds how many fully loaded studies keep their pictures in memory. The one that was loaded
 /// least recently loses them first.
-class ContentLimitProxy : public Proxy {
+class ContentLimitProxy : public Proxy, public IClearable {
 public:
     static constexpr Word NAME{"ContentLimitProxy"};
 
@@ -18,6 +19,7 @@ public:
     void unregisterStudy(const QString& nodeID);
     void unregisterAllStudies() { _studies.clear(); }
     void unregisterAllStudiesByDataMode(const QString& dataMode);
+    void clear() override { unregisterAllStudies(); }
 
 private:
     struct Entry {

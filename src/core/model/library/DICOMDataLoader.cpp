@@ -27,7 +27,9 @@ DICOMDataLoader::DICOMDataLoader(QString name, DICOMLibrary* library)
     _studiesDataLoader.setHandlers(
         [this](const QString& answer) { takeStudyList(answer); },
         [this](const QString&) { _storage->setStudiesLoadingStatus(Status::ERROR, FAILED); });
-    _seriesImagesLoader.onCompleteHandler = [this](const auto&) { endThumbnail(_seriesImagesLoader.graphicData()); };
+    _seriesImagesLoader.onCompleteHandler = [this](const auto&) {
+        endThumbnail(_seriesImagesLoader.graphicData());
+    };
     _seriesImagesLoader.onIOErrorHandler = [this](const auto&) { endThumbnail({}); };
     _seriesImagesLoader.onSecurityErrorHandler = _seriesImagesLoader.onIOErrorHandler;
 }
@@ -96,8 +98,12 @@ void DICOMDataLoader::loadImagesFrome(QString nodeID, QString seriesID, QString 
     stream.seriesID = seriesID;
     stream.printFunction = [](const QString& message) { qDebug("%s", qPrintable(message)); };
     stream.onImageBinaryDataReceived = [this](const auto& info) { takeImage(info); };
-    stream.onComplete = [this](const auto& info) { endStream(info.parentLoader, Status::COMPLETE, "loading complete"); };
-    stream.onError = [this](const auto& info) { endStream(info.parentLoader, Status::ERROR, FAILED); };
+    stream.onComplete = [this](const auto& info) {
+        endStream(info.parentLoader, Status::COMPLETE, "loading complete");
+    };
+    stream.onError = [this](const auto& info) {
+        endStream(info.parentLoader, Status::ERROR, FAILED);
+    };
     stream.load(streamAddress(seriesID, subType));
 
     _storage->removeImagesInSeries(nodeID, seriesID);
@@ -129,10 +135,12 @@ void DICOMDataLoader::endStream(const IStreamImageLoader* stream, Word status, c
     // A failed series completes its study too: the images that did arrive can be viewed.
     const StudyPtr study = _storage->getStudyInformation(nodeID);
     if (study && study->seriesImagesStatus == Status::LOADING && !isImagesloadingInStudy(nodeID))
-        study->seriesImagesStatus = status == Status::STOPPED ? Status::NOT_LOADED : Status::COMPLETE;
+        study->seriesImagesStatus =
+            status == Status::STOPPED ? Status::NOT_LOADED : Status::COMPLETE;
 }
 
-const IStreamImageLoader* DICOMDataLoader::findStream(const QString& nodeID, const QString& seriesID) const
+const IStreamImageLoader* DICOMDataLoader::findStream(const QString& nodeID,
+                                                      const QString& seriesID) const
 {
     for (const Stream& stream : _bitmapLoadersList) {
         if (stream->studyID == nodeID && stream->seriesID == seriesID)

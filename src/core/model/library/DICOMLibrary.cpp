@@ -2,7 +2,6 @@
 #include "core/model/library/DICOMLibrary.h"
 
 #include "core/facade/ApplicationFacade.h"
-#include "core/model/display/ToolsProxy.h"
 #include "core/notifications/DICOMLibraryNotification.h"
 #include "core/notifications/SelectNotification.h"
 #include "records/library/DICOMDataCommandInfo.h"
@@ -20,12 +19,12 @@ void copyStudy(const StudyInfo& source, StudyInfo& target)
 {
     using S = StudyInfo;
     // The plain fields go first, so that the observers of the others find them current.
-    copyFields(source, target, &S::appointmentStatus, &S::facility, &S::physicianConnectId, &S::content,
-               &S::hasLabReport, &S::referringPhysicianName, &S::patientDOB, &S::examDate,
-               &S::modalities, &S::owner, &S::type, &S::accessionNumber, &S::author,
-               &S::isLoadedOnServer, &S::ownership, &S::editable, &S::patientBirthDate, &S::patientId,
-               &S::patientName, &S::studyDate, &S::studyDescription, &S::studyInstanceUid,
-               &S::subType, &S::uploaded, &S::totalImages);
+    copyFields(source, target, &S::appointmentStatus, &S::facility, &S::physicianConnectId,
+               &S::content, &S::hasLabReport, &S::referringPhysicianName, &S::patientDOB,
+               &S::examDate, &S::modalities, &S::owner, &S::type, &S::accessionNumber, &S::author,
+               &S::isLoadedOnServer, &S::ownership, &S::editable, &S::patientBirthDate,
+               &S::patientId, &S::patientName, &S::studyDate, &S::studyDescription,
+               &S::studyInstanceUid, &S::subType, &S::uploaded, &S::totalImages);
     if (target.status == Status::ERROR && source.status == Status::COMPLETE)
         copyFields(source, target, &S::loadingInfo, &S::status);
 }
@@ -54,7 +53,8 @@ void compareSeriesInfo(const SeriesPtr& arriving, SeriesList& known)
 StudyPtr takePlaceholder(StudyList& placeholders, const StudyInfo& arriving)
 {
     const auto found = std::ranges::find_if(placeholders, [&](const StudyPtr& study) {
-        return study->studyInstanceUid == arriving.studyInstanceUid && study->patientId == arriving.patientId;
+        return study->studyInstanceUid == arriving.studyInstanceUid &&
+               study->patientId == arriving.patientId;
     });
     if (found == placeholders.end())
         return nullptr;
@@ -72,9 +72,8 @@ bool isPlaceholder(const StudyPtr& study)
 ImagePtr placeImage(const ImagePtr& image, ImageList& images)
 {
     // Slots fill from the front, so none behind the first empty one can have the id.
-    const auto found = std::ranges::find_if(images, [&](const ImagePtr& slot) {
-        return slot->id.isEmpty() || slot->id == image->id;
-    });
+    const auto found = std::ranges::find_if(
+        images, [&](const ImagePtr& slot) { return slot->id.isEmpty() || slot->id == image->id; });
     const int position = static_cast<int>(found - images.begin()) + 1;
     const ImagePtr slot = found == images.end() ? images.emplace_back(image) : *found;
     if (slot != image)
@@ -96,7 +95,8 @@ void DICOMLibrary::setStudiesLoadingStatus(const QString& status, const QString&
 void DICOMLibrary::setStudyList(StudyList studies)
 {
     // Set back first, so that a reload which a listener asks for keeps the mode that it sets.
-    if (std::exchange(_settingContentMode, SettingContentMode::REWRITE) == SettingContentMode::COMPARE)
+    if (std::exchange(_settingContentMode, SettingContentMode::REWRITE) ==
+        SettingContentMode::COMPARE)
         return mergeStudyList(studies);
 
     _unfilteredStudyLibrary = std::move(studies);
@@ -105,7 +105,8 @@ void DICOMLibrary::setStudyList(StudyList studies)
     announce(News::STUDY_LIST_UPDATED);
     // The first series stays on the key that takes it last, which should be the main panel.
     const QStringList keys = keysList();
-    std::for_each(keys.rbegin(), keys.rend(), [this](const QString& key) { selectFirstStudy(key); });
+    std::for_each(keys.rbegin(), keys.rend(),
+                  [this](const QString& key) { selectFirstStudy(key); });
 }
 
 void DICOMLibrary::mergeStudyList(const StudyList& studies)
@@ -161,7 +162,8 @@ void DICOMLibrary::indexStudies()
 
 bool DICOMLibrary::admits(const StudyPtr& study) const
 {
-    return !_studyFilter || !_studyFilter->allowedStudies() || _studyFilter->allowedStudies()->contains(study->nodeID);
+    return !_studyFilter || !_studyFilter->allowedStudies() ||
+           _studyFilter->allowedStudies()->contains(study->nodeID);
 }
 
 void DICOMLibrary::filterStudyList()
@@ -189,7 +191,9 @@ void DICOMLibrary::removeEmptyContent()
     std::erase_if(_filteredStudyLibrary, isPlaceholder);
     _studiesByNodeID.remove({});
     for (const StudyPtr& study : StudyList(_unfilteredStudyLibrary)) {
-        const auto isEmpty = [](const SeriesPtr& s) { return s->id.isEmpty() || s->imagesNum == 0; };
+        const auto isEmpty = [](const SeriesPtr& s) {
+            return s->id.isEmpty() || s->imagesNum == 0;
+        };
         if (std::erase_if(study->seriesLibrary, isEmpty) > 0)
             announce(News::SERIES_LIST_UPDATED, study);
     }
@@ -221,7 +225,8 @@ void DICOMLibrary::removeStudy(StudyPtr study)
     emptyStudy(study);
     std::erase(_unfilteredStudyLibrary, study);
     _studiesByNodeID.remove(study->nodeID);
-    if (const StudyPtr twin = DLService::findStudyInVectorByID(_unfilteredStudyLibrary, study->nodeID))
+    if (const StudyPtr twin =
+            DLService::findStudyInVectorByID(_unfilteredStudyLibrary, study->nodeID))
         indexStudy(twin);
 
     const auto shown = std::ranges::find(_filteredStudyLibrary, study);
@@ -271,9 +276,9 @@ void DICOMLibrary::setImageInfo(const ImagePtr& image)
     updateAncillaryImageArrays(study, series, placeImage(image, series->imageLibrary));
 }
 
-void DICOMLibrary::updateAncillaryImageArrays(const StudyPtr& study, const SeriesPtr& series, const ImagePtr& slot)
+void DICOMLibrary::updateAncillaryImageArrays(const StudyPtr& study, const SeriesPtr& series,
+                                              const ImagePtr& slot)
 {
-    const QStringList keys = seriesIsSelectedForKeys(series);
     Collection<ImagePtr>& loaded = *series->loadedImagesInfoList;
     const auto hasPicture = [](const ImagePtr& image) { return !image->image().isEmpty(); };
     // Nearly every image comes next in line, and rebuilding for each would take quadratic time.
@@ -291,10 +296,6 @@ void DICOMLibrary::updateAncillaryImageArrays(const StudyPtr& study, const Serie
         total += one->loadedImagesInfoList->size();
     study->loadedImages = total;
 
-    for (const QString& key : keys) {
-        if (auto* tools = app().getToolProxy(key); tools && holdsSeriesID(key, series->id))
-            tools->updateImageListOfCTStudy(series);
-    }
     announce(News::LOADED_IMAGE_LIST_UPDATED, series);
     if (loaded.size() != 1)
         return;
@@ -321,7 +322,8 @@ void DICOMLibrary::removeImagesInSeries(const QString& nodeID, const QString& se
     announce(News::IMAGES_IN_SERIES_REMOVED, series);
 }
 
-void DICOMLibrary::setImagesLoadingStatus(const QString& nodeID, const QString& seriesID, const QString& status, const QString& text)
+void DICOMLibrary::setImagesLoadingStatus(const QString& nodeID, const QString& seriesID,
+                                          const QString& status, const QString& text)
 {
     if (const SeriesPtr series = getSeriesInformation(nodeID, seriesID)) {
         series->status = status;
@@ -330,7 +332,8 @@ void DICOMLibrary::setImagesLoadingStatus(const QString& nodeID, const QString& 
     }
 }
 
-void DICOMLibrary::setSeriesImage(const QString& nodeID, const QString& seriesID, const QImage& picture)
+void DICOMLibrary::setSeriesImage(const QString& nodeID, const QString& seriesID,
+                                  const QImage& picture)
 {
     if (const SeriesPtr series = getSeriesInformation(nodeID, seriesID)) {
         series->miniature = picture;
@@ -338,7 +341,8 @@ void DICOMLibrary::setSeriesImage(const QString& nodeID, const QString& seriesID
     }
 }
 
-void DICOMLibrary::setSeriesLoadingStatus(const QString& nodeID, const QString& status, const QString& text)
+void DICOMLibrary::setSeriesLoadingStatus(const QString& nodeID, const QString& status,
+                                          const QString& text)
 {
     if (const StudyPtr study = getStudyInformation(nodeID)) {
         study->loadingInfo = text;
@@ -380,19 +384,22 @@ SeriesPtr DICOMLibrary::getSeriesInformation(const QString& nodeID, const QStrin
     return study ? DLService::findBy(study->seriesLibrary, &SeriesInfo::id, seriesID) : nullptr;
 }
 
-ImageList DICOMLibrary::getImagesInformationList(const QString& nodeID, const QString& seriesID) const
+ImageList DICOMLibrary::getImagesInformationList(const QString& nodeID,
+                                                 const QString& seriesID) const
 {
     const SeriesPtr series = getSeriesInformation(nodeID, seriesID);
     return series ? series->imageLibrary : ImageList();
 }
 
-CollectionPtr<ImagePtr> DICOMLibrary::getLoadedImagesInformationList(const QString& nodeID, const QString& seriesID) const
+CollectionPtr<ImagePtr> DICOMLibrary::getLoadedImagesInformationList(const QString& nodeID,
+                                                                     const QString& seriesID) const
 {
     const SeriesPtr series = getSeriesInformation(nodeID, seriesID);
     return series ? series->loadedImagesInfoList : nullptr;
 }
 
-ImagePtr DICOMLibrary::getImageInformation(const QString& nodeID, const QString& seriesID, const QString& imageID) const
+ImagePtr DICOMLibrary::getImageInformation(const QString& nodeID, const QString& seriesID,
+                                           const QString& imageID) const
 {
     return DLService::findBy(getImagesInformationList(nodeID, seriesID), &ImageInfo::id, imageID);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/bus/Proxy.h"
+#include "records/core/IClearable.h"
 #include "records/library/ImageInfo.h"
 #include "records/library/LibraryChanges.h"
 #include "records/library/SeriesInfo.h"
@@ -11,7 +12,7 @@
 
 #include <map>
 
-class DICOMLibrary : public Proxy {
+class DICOMLibrary : public Proxy, public IClearable {
 public:
     using Proxy::Proxy;
 
@@ -37,12 +38,14 @@ public:
     void removeStudyContent(const QString& nodeID);
     /// Keeps the filter and the content mode.
     void resetLibrary();
+    void clear() override { resetLibrary(); }
 
     // What the loader delivers
 
     void setImageInfo(const ImagePtr& image);
     void removeImagesInSeries(const QString& nodeID, const QString& seriesID);
-    void setImagesLoadingStatus(const QString& nodeID, const QString& seriesID, const QString& status, const QString& text);
+    void setImagesLoadingStatus(const QString& nodeID, const QString& seriesID,
+                                const QString& status, const QString& text);
     void setSeriesImage(const QString& nodeID, const QString& seriesID, const QImage& picture);
     void setSeriesLoadingStatus(const QString& nodeID, const QString& status, const QString& text);
     void setStudyImage(const QString& nodeID, const QImage& picture);
@@ -57,8 +60,10 @@ public:
     SeriesList getSeriesInformationList(const QString& nodeID) const;
     SeriesPtr getSeriesInformation(const QString& nodeID, const QString& seriesID) const;
     ImageList getImagesInformationList(const QString& nodeID, const QString& seriesID) const;
-    CollectionPtr<ImagePtr> getLoadedImagesInformationList(const QString& nodeID, const QString& seriesID) const;
-    ImagePtr getImageInformation(const QString& nodeID, const QString& seriesID, const QString& imageID) const;
+    CollectionPtr<ImagePtr> getLoadedImagesInformationList(const QString& nodeID,
+                                                           const QString& seriesID) const;
+    ImagePtr getImageInformation(const QString& nodeID, const QString& seriesID,
+                                 const QString& imageID) const;
 
     // Selecting. The user's choices of a study or series go through the selection commands, which
     // prepare the panel first. An empty node id is no study; an empty series id is the study's
@@ -67,13 +72,16 @@ public:
     void selectStudy(QString nodeID, QString key, bool selectFirst = true);
     /// Takes the series from any other key, and changes the key's study if need be.
     void selectSerie(QString nodeID, QString seriesID, QString key, bool selectFirst = true);
-    void selectLoadedImage(const QString& nodeID, const QString& seriesID, const QString& imageID, const QString& key);
+    void selectLoadedImage(const QString& nodeID, const QString& seriesID, const QString& imageID,
+                           const QString& key);
     void selectFirstStudy(const QString& key);
     void selectFirstSerie(const QString& nodeID, const QString& key);
     void selectFirstLoadedImage(const QString& nodeID, const QString& seriesID, const QString& key);
     /// Stepping wraps around, and starts at the first image when the given one is not loaded.
-    void nextLoadedImage(const QString& nodeID, const QString& seriesID, const QString& imageID, const QString& key);
-    void previousLoadedImage(const QString& nodeID, const QString& seriesID, const QString& imageID, const QString& key);
+    void nextLoadedImage(const QString& nodeID, const QString& seriesID, const QString& imageID,
+                         const QString& key);
+    void previousLoadedImage(const QString& nodeID, const QString& seriesID, const QString& imageID,
+                             const QString& key);
     void nextLoadedImageInCurrentSession(const QString& key);
     void previousLoadedImageinCurrentSession(const QString& key);
 
@@ -121,10 +129,12 @@ private:
     void filterStudyList();
     QString neighbourOf(const StudyPtr& study) const;
     void emptyStudy(const StudyPtr& study);
-    void updateAncillaryImageArrays(const StudyPtr& study, const SeriesPtr& series, const ImagePtr& slot);
+    void updateAncillaryImageArrays(const StudyPtr& study, const SeriesPtr& series,
+                                    const ImagePtr& slot);
 
     const Selection& selection(const QString& key) const;
-    template <class Record> QStringList keysHolding(Record Selection::*level, const Record& record) const;
+    template <class Record>
+    QStringList keysHolding(Record Selection::*level, const Record& record) const;
     SeriesPtr selectableSeries(const QString& nodeID, const QString& seriesID) const;
     void markStudy(const StudyPtr& study) const;
     void releaseSeries(const SeriesPtr& series) const;

@@ -1,7 +1,6 @@
 // The library's selection. Listeners and commands call back in between the steps, so the order of
 // the steps matters, and nothing is held by reference across a notification.
 #include "core/facade/ApplicationFacade.h"
-#include "core/model/display/ToolsProxy.h"
 #include "core/model/library/DICOMLibrary.h"
 #include "core/notifications/DICOMLibraryNotification.h"
 #include "core/notifications/SelectNotification.h"
@@ -90,10 +89,6 @@ void DICOMLibrary::selectSerie(QString nodeID, QString seriesID, QString key, bo
         if (!holdsStudyID(key, nodeID))
             sendNotification(SelectNotification::SELECT_STUDY, {nodeID, {}, {}, key, false});
     }
-    if (auto* tools = app().getToolProxy(key)) {
-        tools->setSeriesModality(series ? series->modality.get() : QString());
-        tools->updateSelectedSeries(series);
-    }
     announce(DICOMLibraryNotification::SERIES_SELECTED, {series, key});
     if (selectFirst)
         selectFirstLoadedImage(nodeID, seriesID, key);
@@ -102,19 +97,22 @@ void DICOMLibrary::selectSerie(QString nodeID, QString seriesID, QString key, bo
 void DICOMLibrary::releaseSeries(const SeriesPtr& series) const
 {
     if (seriesIsSelectedForKeys(series).size() < 2)
-        std::ranges::for_each(series->loadedImagesInfoList->items(), &ImageInfo::resetImageToDefault);
+        std::ranges::for_each(series->loadedImagesInfoList->items(),
+                              &ImageInfo::resetImageToDefault);
     series->isSelected = false;
     series->boundedKey = QString();
 }
 
-void DICOMLibrary::selectFirstLoadedImage(const QString& nodeID, const QString& seriesID, const QString& key)
+void DICOMLibrary::selectFirstLoadedImage(const QString& nodeID, const QString& seriesID,
+                                          const QString& key)
 {
     const auto images = getLoadedImagesInformationList(nodeID, seriesID);
     const bool hasImages = images && !images->isEmpty();
     selectLoadedImage(nodeID, seriesID, hasImages ? images->at(0)->id.get() : QString(), key);
 }
 
-void DICOMLibrary::selectLoadedImage(const QString& nodeID, const QString& seriesID, const QString& imageID, const QString& key)
+void DICOMLibrary::selectLoadedImage(const QString& nodeID, const QString& seriesID,
+                                     const QString& imageID, const QString& key)
 {
     ImagePtr image;
     if (const SeriesPtr series = selectableSeries(nodeID, seriesID)) {
@@ -131,38 +129,42 @@ void DICOMLibrary::showImage(ImagePtr image, QString key)
 {
     _selections[key].image = image;
     _selections[key].imageID = image ? image->id.get() : QString();
-    if (auto* tools = app().getToolProxy(key))
-        tools->setOriginAndDefaultWindowLevel(image);
     announce(DICOMLibraryNotification::LOADED_IMAGE_SELECTED, {image, key});
 }
 
-void DICOMLibrary::step(const SeriesPtr& series, const QString& imageID, const QString& key, int direction)
+void DICOMLibrary::step(const SeriesPtr& series, const QString& imageID, const QString& key,
+                        int direction)
 {
     if (!series || series->loadedImagesInfoList->isEmpty())
         return;
     const CollectionPtr<ImagePtr>& images = series->loadedImagesInfoList;
     const int index = DLService::findImageIndexInListById(images, imageID);
-    showImage(images->at(index < 0 ? 0 : (index + direction + images->size()) % images->size()), key);
+    showImage(images->at(index < 0 ? 0 : (index + direction + images->size()) % images->size()),
+              key);
 }
 
-void DICOMLibrary::nextLoadedImage(const QString& nodeID, const QString& seriesID, const QString& imageID, const QString& key)
+void DICOMLibrary::nextLoadedImage(const QString& nodeID, const QString& seriesID,
+                                   const QString& imageID, const QString& key)
 {
     step(selectableSeries(nodeID, seriesID), imageID, key, 1);
 }
 
-void DICOMLibrary::previousLoadedImage(const QString& nodeID, const QString& seriesID, const QString& imageID, const QString& key)
+void DICOMLibrary::previousLoadedImage(const QString& nodeID, const QString& seriesID,
+                                       const QString& imageID, const QString& key)
 {
     step(selectableSeries(nodeID, seriesID), imageID, key, -1);
 }
 
 void DICOMLibrary::nextLoadedImageInCurrentSession(const QString& key)
 {
-    nextLoadedImage(getSelectedStudyNodeID(key), getSelectedSerieID(key), getSelectedLoadedImageID(key), key);
+    nextLoadedImage(getSelectedStudyNodeID(key), getSelectedSerieID(key),
+                    getSelectedLoadedImageID(key), key);
 }
 
 void DICOMLibrary::previousLoadedImageinCurrentSession(const QString& key)
 {
-    previousLoadedImage(getSelectedStudyNodeID(key), getSelectedSerieID(key), getSelectedLoadedImageID(key), key);
+    previousLoadedImage(getSelectedStudyNodeID(key), getSelectedSerieID(key),
+                        getSelectedLoadedImageID(key), key);
 }
 
 QString DICOMLibrary::getSelectedStudyNodeID(const QString& key) const
@@ -215,11 +217,13 @@ QStringList DICOMLibrary::keysList() const
 bool DICOMLibrary::getHasNextSeries(const QString& key) const
 {
     const StudyPtr study = getSelectedStudy(key);
-    return study && !study->seriesLibrary.empty() && study->seriesLibrary.back() != getSelectedSeries(key);
+    return study && !study->seriesLibrary.empty() &&
+           study->seriesLibrary.back() != getSelectedSeries(key);
 }
 
 bool DICOMLibrary::getHasPreviousSeries(const QString& key) const
 {
     const StudyPtr study = getSelectedStudy(key);
-    return study && !study->seriesLibrary.empty() && study->seriesLibrary.front() != getSelectedSeries(key);
+    return study && !study->seriesLibrary.empty() &&
+           study->seriesLibrary.front() != getSelectedSeries(key);
 }

@@ -9,13 +9,29 @@ namespace {
 /// The most that is set aside on the word of a header alone.
 constexpr int LARGEST_RESERVE = 1 << 20;
 
-void assign(QString& field, const QString& value) { field = value; }
-void assign(std::optional<QString>& field, const QString& value) { field = value; }
-void assign(double& field, const QString& value) { field = textToNumber(value); }
-void assign(int& field, const QString& value) { field = textToInt(value); }
-void assign(bool& field, const QString& value) { field = value == u"1"; }
+void assign(QString& field, const QString& value)
+{
+    field = value;
+}
+void assign(std::optional<QString>& field, const QString& value)
+{
+    field = value;
+}
+void assign(double& field, const QString& value)
+{
+    field = textToNumber(value);
+}
+void assign(int& field, const QString& value)
+{
+    field = textToInt(value);
+}
+void assign(bool& field, const QString& value)
+{
+    field = value == u"1";
+}
 
-template <auto field> void set(ImageInfo& image, const QString& value)
+template <auto field>
+void set(ImageInfo& image, const QString& value)
 {
     assign(image.*field, value);
 }
@@ -53,7 +69,8 @@ void StreamLoader::load(const QString& address)
     handlers.onData = [this](const QByteArray& piece) { parseBytes(piece); };
     handlers.onComplete = [this](const QByteArray&) { endOfStream(); };
     handlers.onError = [this](const HttpError& error) {
-        print((error.kind == HttpError::Security ? "onStreamSecERROR: " : "onStreamIOERROR: ") + error.text);
+        print((error.kind == HttpError::Security ? "onStreamSecERROR: " : "onStreamIOERROR: ") +
+              error.text);
         finish(onError, error.text);
     };
     _stream = Http::send(request, std::move(handlers));
@@ -122,7 +139,8 @@ void StreamLoader::parseString(const QString& line)
         _cell.contentType = value;
     } else if (key == u"Content-Length") {
         // Cut to 32 bits, a huge length could pass for a small one.
-        _cell.contentSize = toInt32(std::clamp<double>(textToNumber(value), -LARGEST_PICTURE, LARGEST_PICTURE + 1));
+        _cell.contentSize =
+            toInt32(std::clamp<double>(textToNumber(value), -LARGEST_PICTURE, LARGEST_PICTURE + 1));
     } else if (key == u"imageId") {
         _cell.imageInfo->id = value;
         beginPicture();
@@ -140,7 +158,8 @@ void StreamLoader::beginPicture()
     if (_cell.contentSize > LARGEST_PICTURE) {
         finish(onError, "A picture is too large.");
     } else if (_cell.contentSize < 1) {
-        print("parseBytes: WARNING!: image data will not be read: contentSize = " + QString::number(_cell.contentSize));
+        print("parseBytes: WARNING!: image data will not be read: contentSize = " +
+              QString::number(_cell.contentSize));
         beginRecord();
     } else {
         _readingOperation = Operation::READING_IMAGE;
@@ -158,7 +177,8 @@ qsizetype StreamLoader::readPicture(QByteArrayView bytes)
     if (_cell.contentSize > LARGEST_RESERVE)
         _tempImage.squeeze();
     const ImagePtr image = _cell.imageInfo;
-    image->setDefaultImage(std::exchange(_tempImage, {}), image->defaultWindowWidth, image->defaultWindowCenter);
+    image->setDefaultImage(std::exchange(_tempImage, {}), image->defaultWindowWidth,
+                           image->defaultWindowCenter);
     beginRecord();
     if (const Handler handler = onImageBinaryDataReceived)
         handler({this, {}, image});

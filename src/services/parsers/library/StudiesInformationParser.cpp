@@ -20,7 +20,8 @@ constexpr int MOST_SLOTS_IN_ANSWER = 20'000;
 int readImageCount(const QString& text)
 {
     // Cut to 32 bits, a huge count could pass for a small one.
-    return toInt32(std::clamp<double>(textToNumber(text), -MOST_IMAGES_IN_STUDY, MOST_IMAGES_IN_STUDY + 1));
+    return toInt32(
+        std::clamp<double>(textToNumber(text), -MOST_IMAGES_IN_STUDY, MOST_IMAGES_IN_STUDY + 1));
 }
 
 QStringList readRights(const Xml& content)
@@ -67,7 +68,8 @@ StudyPtr readStudy(const Xml& element)
     study->medicalReportLink = text("medical_report");
     study->patientId = text("patient_id");
     study->patientBirthDate = text("patient_dob");
-    study->patientDOB = DateService::getDateFromString(study->patientBirthDate, DateStringFormat::MM_DD_YYYY);
+    study->patientDOB =
+        DateService::getDateFromString(study->patientBirthDate, DateStringFormat::MM_DD_YYYY);
     study->accessionNumber = text("accession_number");
     study->subType = text("sub_type");
     study->type = text("node_type", StudyType::DICOM);
@@ -82,7 +84,8 @@ QString readSeries(const Xml& element, StudyInfo& study)
     const Xml list = element.child("series_list");
     if (!list)
         return DATA_ERROR;
-    if (const QString refusal = SeriesInformationParser::getErrors(element).value_or(""); !refusal.isEmpty())
+    if (const QString refusal = SeriesInformationParser::getErrors(element).value_or("");
+        !refusal.isEmpty())
         return refusal;
 
     SeriesList series = SeriesInformationParser::parse(list, study);
@@ -148,7 +151,8 @@ SeriesList SeriesInformationParser::parse(const Xml& seriesList, const StudyInfo
         series->thumbDefWC = textToNumber(element.attribute("wc"));
         series->thumbOrigWW = textToNumber(element.attribute("max_ww"));
         series->thumbOrigWC = textToNumber(element.attribute("max_wc"));
-        series->isLoadedOnServer = element.attribute("is_loaded") != "0" && element.attribute("status") != IN_PROGRESS;
+        series->isLoadedOnServer =
+            element.attribute("is_loaded") != "0" && element.attribute("status") != IN_PROGRESS;
         list.push_back(series);
     }
     return list;
@@ -161,7 +165,9 @@ std::optional<QString> StudyDeletingResponseParser::getErrors(const Xml& answer)
     if (!refusal && !denial && answer.child("request_success"))
         return std::nullopt;
     // This endpoint may put its message on an element of its own.
-    for (const QString& text : {refusal.attribute("message"), answer.child("error").attribute("message"), denial.attribute("error")}) {
+    for (const QString& text :
+         {refusal.attribute("message"), answer.child("error").attribute("message"),
+          denial.attribute("error")}) {
         if (!text.isEmpty())
             return text;
     }
