@@ -1,4 +1,4 @@
-// What the main menus lead to, as the menus and the guide show it.
+// What the main menus lead to.
 #pragma once
 
 #include "records/ViewEvent.h"

@@ -1,0 +1,113 @@
+#include "core/model/core/SettingsProxy.h"
+#include "core/notifications/DataNotification.h"
+#include "core/notifications/ViewNotification.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Spinners.h"
+#include "platform/ui/Toggles.h"
+#include "platform/ui/ViewNavigator.h"
+#include "support/Journey.h"
+#include "views/menu/MainMenuViews.h"
+
+namespace {
+
+class Menu : public DeviceJourney {};
+ON_PHONE_AND_TABLET(Menu);
+
+TEST_P(Menu, EachTileAsksForItsFeature)
+{
+    for (const Word appId : {AppId::VELTO, AppId::KORVA}) {
+        start(appId);
+        signIn();
+        const auto expectTileSends = [&](const char* tile, auto notification) {
+            int sent = 0;
+            const Subscription listener = app().listen(notification, [&] { ++sent; });
+            tap(tile);
+            EXPECT_EQ(sent, 1) << tile;
+            send(ViewNotification::POP_TO_MENU);
+        };
+        expectTileSends("searchMenuItem", ViewNotification::OPEN_SIMPLE_SEARCH_VIEW);
+        expectTileSends("myListMenuItem", ViewNotification::OPEN_REVIEWED_PATIENT_LIST_VIEW);
+        expectTileSends("myPatientsMenuItem", ViewNotification::OPEN_COMPLETED_PATIENT_LIST_VIEW);
+        expectTileSends("scheduledPatientsMenuItem", ViewNotification::OPEN_SCHEDULED_PATIENT_LIST_VIEW);
+        expectTileSends("reloadContentMenuItem", DataNotification::UPDATE_STUDY_LISTS);
+        if (isPhone() && appId == AppId::VELTO)
+            expectTileSends("sharedExamsMenuItem", DataNotification::DISPLAYING_DATA_MODE_CHANGING);
+    }
+}
+
+TEST_P(Menu, ThePatientListsNeedConnectIds)
+{
+    start();
+    signIn("basic");
+    for (const char* tile : {"myPatientsMenuItem", "scheduledPatientsMenuItem"}) {
+        tap(tile);
+        waitForText("You are currently not set up for this feature. Contact your administrator.");
+        checkPictures("menu-alert");
+        tap("OK");
+        EXPECT_EQ(navigator().length(), 2);
+    }
+}
+
+TEST_P(Menu, SettingsTakeEffectAtOnceAndSurviveARestart)
+{
+    start();
+    signIn();
+    tap("settingsMenuItem");
+    EXPECT_EQ(waitFor<Button>("contentLimit")->text(), isPhone() ? "1" : "2");
+    EXPECT_TRUE(shows("1 hour"));
+    checkPictures("settings");
+
+    tap("contentLimit");
+    checkPictures("settings-number");
+    waitFor<SpinnerList>()->setSelectedIndex(3);
+    tap("OK");
+    tap("autologoutSwitch");
+    auto* slider = waitFor<Slider>();
+    tap(slider, slider->positionOf(24));
+    tap("anonymizeSwitch");
+    const SettingsProxy* settings = app().getSettingsProxy();
+    EXPECT_EQ(settings->contentLimitSize(), 4);
+    EXPECT_EQ(settings->autologoutTimeout(), 86400000);
+    EXPECT_TRUE(settings->autologoutPolicy() && settings->anonymize());
+    tap("Home");
+    waitFor<MainMenuView>();
+
+    start();
+    signIn();
+    tap("settingsMenuItem");
+    EXPECT_EQ(waitFor<Button>("contentLimit")->text(), "4");
+    EXPECT_TRUE(shows("24 hours"));
+    EXPECT_TRUE(waitFor<ToggleSwitch>("anonymizeSwitch")->isSelected());
+    tap("Back");
+    waitFor<MainMenuView>();
+}
+
+using Help = Journey;
+
+TEST_F(Help, LeadsThroughBothGuidesAndBackLeavesThemAll)
+{
+    start();
+    signIn();
+    tap("helpContentMenuItem");
+    EXPECT_FALSE(waitFor<Button>("User Interface")->isEnabled());
+    checkPictures("guide-interface");
+    tap("Viewport");
+    EXPECT_EQ(viewType(), "ViewportGuideViewMaxi");
+    checkPictures("guide-viewport");
+    tap("User Interface");
+    EXPECT_EQ(navigator().length(), 5);
+    tap("Back");
+    EXPECT_EQ(viewType(), "MainMenuViewMaxi");
+}
+
+TEST_F(Help, TheFirstScreensAlsoFitADenseSmallPhone)
+{
+    for (const Word appId : {AppId::VELTO, AppId::KORVA}) {
+        start({"Dense", {640, 960}, 320}, appId);
+        checkPictures("signin-dense-" + appId);
+        signIn();
+        checkPictures("menu-dense-" + appId);
+    }
+}
+
+} // namespace
