@@ -6,7 +6,11 @@
 
 namespace {
 
-constexpr int PATIENCE_MS = 30'000;
+#ifdef __SANITIZE_ADDRESS__
+constexpr int PATIENCE_MS = 60'000;
+#else
+constexpr int PATIENCE_MS = 15'000;
+#endif
 constexpr int SETTLING_TURNS = 8;
 constexpr int POLL_MS = 2;
 

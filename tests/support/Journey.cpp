@@ -1,0 +1,64 @@
+#include "support/Journey.h"
+
+#include "core/Main.h"
+#include "platform/ui/ViewNavigator.h"
+
+#include <QUrl>
+
+Journey::Journey() = default;
+
+Journey::~Journey()
+{
+    quit();
+}
+
+void Journey::start(const Device& device, const QString& appId)
+{
+    quit();
+    LaunchOptions options = LaunchOptions::parse(server.clientArguments());
+    options.appId = appId;
+    options.screen = device.screen;
+    options.dpi = device.dpi;
+    options.storage = storage.path();
+    _root = std::make_unique<Main>(options, [this](Runtime& runtime) {
+        runtime.openInBrowser = [this](const QUrl& url) { browsed << url.toEncoded(); };
+        if (prepareRuntime)
+            prepareRuntime(runtime);
+    });
+    _root->stage().activateWindow();
+    settle();
+}
+
+void Journey::quit()
+{
+    _root.reset();
+    settle();
+}
+
+void Journey::advance(qint64 milliseconds)
+{
+    settle();
+    clock.advance(milliseconds);
+    settle();
+}
+
+ViewNavigator& Journey::navigator() const
+{
+    return _root->navigator();
+}
+
+View* Journey::activeView() const
+{
+    return navigator().activeView();
+}
+
+QString Journey::viewType() const
+{
+    const auto* typed = dynamic_cast<const ITypedView*>(activeView());
+    return typed ? typed->viewType() : QString();
+}
+
+void Journey::waitForView(const QString& type) const
+{
+    waitUntil([&] { return viewType() == type; }, "the screen " + type);
+}
