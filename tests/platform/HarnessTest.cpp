@@ -40,7 +40,7 @@ TEST_F(Harness, TapsAndTypesOnlyWhereAFingerReaches)
     tap("OK");
     auto* popUp = new PopUp;
     popUp->add((new Button("OK"))->onClick([&] { tapped += "pop-up"; }));
-    popUp->open(far, true);
+    popUp->open(&stage, true);
     tap("OK");
     tap(far);
     EXPECT_EQ(tapped, "far pop-up");

@@ -15,7 +15,8 @@ Xml answer(const QString& children)
 
 LoginInformationParser userWith(const QString& children)
 {
-    return LoginInformationParser(answer("<user><user_id>7</user_id><username>ann</username>" + children + "</user>"));
+    return LoginInformationParser(
+        answer("<user><user_id>7</user_id><username>ann</username>" + children + "</user>"));
 }
 
 TEST(LoginAnswer, IsRefusedWithItsReason)
@@ -38,13 +39,16 @@ TEST(LoginAnswer, IsRefusedWithItsReason)
 TEST(LoginAnswer, GrantsARightOnlyForTheExactWord)
 {
     const auto bare = userWith("<qr_settings/><connect_id>5</connect_id>");
-    EXPECT_FALSE(bare.informationError || bare.searchAllServers || bare.selectServers || bare.faxEnabled || bare.keyImagesEnabled);
+    EXPECT_FALSE(bare.informationError || bare.searchAllServers || bare.selectServers ||
+                 bare.faxEnabled || bare.keyImagesEnabled);
     EXPECT_TRUE(bare.qrAnyRefPhysician);
     EXPECT_EQ(bare.connectId, "5");
 
-    const auto odd = userWith("<qr_any_rf>True</qr_any_rf><is_instructor>1</is_instructor><fax_enabled>true</fax_enabled>"
-                              "<qr_settings select_servers='true'/><profile_connect/><connect_id>5</connect_id>");
-    EXPECT_FALSE(odd.qrAnyRefPhysician || odd.isInstructor || odd.searchAllServers || odd.keyImagesEnabled);
+    const auto odd = userWith(
+        "<qr_any_rf>True</qr_any_rf><is_instructor>1</is_instructor><fax_enabled>true</fax_enabled>"
+        "<qr_settings select_servers='true'/><profile_connect/><connect_id>5</connect_id>");
+    EXPECT_FALSE(odd.qrAnyRefPhysician || odd.isInstructor || odd.searchAllServers ||
+                 odd.keyImagesEnabled);
     EXPECT_TRUE(odd.faxEnabled && odd.selectServers);
     EXPECT_EQ(odd.connectId, "");
 }
@@ -80,7 +84,8 @@ TEST(SignInSkins, FollowTheirOwnTablesOfDensities)
     EXPECT_EQ(TextInputTanixMaxiSkin({}).defaultSize, QSize(479, 81));
     Theme::install();
     EXPECT_EQ(KORVALoginButtonSkin3({}).fill.color().alpha(), 0);
-    EXPECT_EQ(KORVATermsOfUseButtonSkin({.down = true, .fill = QColor(100, 200, 0)}).fill.color(), QColor(70, 140, 0));
+    EXPECT_EQ(KORVATermsOfUseButtonSkin({.down = true, .fill = QColor(100, 200, 0)}).fill.color(),
+              QColor(70, 140, 0));
 }
 
 } // namespace

@@ -28,7 +28,8 @@ TEST_P(Menu, EachTileAsksForItsFeature)
         expectTileSends("searchMenuItem", ViewNotification::OPEN_SIMPLE_SEARCH_VIEW);
         expectTileSends("myListMenuItem", ViewNotification::OPEN_REVIEWED_PATIENT_LIST_VIEW);
         expectTileSends("myPatientsMenuItem", ViewNotification::OPEN_COMPLETED_PATIENT_LIST_VIEW);
-        expectTileSends("scheduledPatientsMenuItem", ViewNotification::OPEN_SCHEDULED_PATIENT_LIST_VIEW);
+        expectTileSends("scheduledPatientsMenuItem",
+                        ViewNotification::OPEN_SCHEDULED_PATIENT_LIST_VIEW);
         expectTileSends("reloadContentMenuItem", DataNotification::UPDATE_STUDY_LISTS);
         if (isPhone() && appId == AppId::VELTO)
             expectTileSends("sharedExamsMenuItem", DataNotification::DISPLAYING_DATA_MODE_CHANGING);

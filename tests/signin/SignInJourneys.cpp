@@ -1,7 +1,7 @@
-#include "core/model/signin/UserDataProxy.h"
-#include "core/model/signin/UserNamesProxy.h"
 #include "core/model/core/TempProxy.h"
 #include "core/model/core/ViewTypesProxy.h"
+#include "core/model/signin/UserDataProxy.h"
+#include "core/model/signin/UserNamesProxy.h"
 #include "core/notifications/DataNotification.h"
 #include "core/notifications/LoginNotification.h"
 #include "core/notifications/ViewNotification.h"
@@ -41,12 +41,19 @@ TEST_P(SignIn, LeadsThroughTheAgreementToTheMenuOfEveryEdition)
     };
     const auto generic = std::pair{viewClass<MainMenuViewMini>(), viewClass<MainMenuViewMaxi>()};
     const Screens editions[] = {
-        {AppId::VELTO, "Velto", viewClass<QELLoginViewMiniV3>(), viewClass<QELLoginViewMaxiV3>(), generic.first, generic.second},
-        {AppId::VELTO_CDS, "Velto", viewClass<QELLoginViewMiniV3>(), viewClass<QELLoginViewMaxiV3>(), generic.first, generic.second},
-        {AppId::TANIX, "Tanixnova", viewClass<TanixLoginViewMini2>(), viewClass<TanixLoginViewMaxi2>(), generic.first, generic.second},
-        {AppId::DUV, "", viewClass<DUVLoginViewMini>(), viewClass<DUVLoginViewMaxi>(), generic.first, generic.second},
-        {AppId::VELTO_TEST, "Tanixnova", viewClass<TanixLoginViewMini2>(), viewClass<TanixLoginViewMaxi2>(), viewClass<MainMenuTaniXViewMini>(), viewClass<MainMenuTaniXViewMaxi>()},
-        {AppId::KORVA, "KORVA", viewClass<KORVALoginViewMini3>(), viewClass<KORVALoginViewMaxi3>(), viewClass<MainMenuKORVAViewMini>(), viewClass<MainMenuKORVAViewMaxi>()},
+        {AppId::VELTO, "Velto", viewClass<QELLoginViewMiniV3>(), viewClass<QELLoginViewMaxiV3>(),
+         generic.first, generic.second},
+        {AppId::VELTO_CDS, "Velto", viewClass<QELLoginViewMiniV3>(),
+         viewClass<QELLoginViewMaxiV3>(), generic.first, generic.second},
+        {AppId::TANIX, "Tanixnova", viewClass<TanixLoginViewMini2>(),
+         viewClass<TanixLoginViewMaxi2>(), generic.first, generic.second},
+        {AppId::DUV, "", viewClass<DUVLoginViewMini>(), viewClass<DUVLoginViewMaxi>(),
+         generic.first, generic.second},
+        {AppId::VELTO_TEST, "Tanixnova", viewClass<TanixLoginViewMini2>(),
+         viewClass<TanixLoginViewMaxi2>(), viewClass<MainMenuTaniXViewMini>(),
+         viewClass<MainMenuTaniXViewMaxi>()},
+        {AppId::KORVA, "KORVA", viewClass<KORVALoginViewMini3>(), viewClass<KORVALoginViewMaxi3>(),
+         viewClass<MainMenuKORVAViewMini>(), viewClass<MainMenuKORVAViewMaxi>()},
     };
     for (const Screens& edition : editions) {
         start(edition.appId);
@@ -130,7 +137,8 @@ TEST_P(SignIn, SendsTheEscapedNameAndOnlyTheDigestOfThePassword)
     start();
     attempt("a é/Ж+@.~", "é");
     waitForText("Wrong user name or password.");
-    EXPECT_EQ(server.last().path, "/apps/endpoints/login/a%20%E9%2F%u0416+@.%7E/66ddcd97cfdeabb2f6fb8a999b4bc76f");
+    EXPECT_EQ(server.last().path,
+              "/apps/endpoints/login/a%20%E9%2F%u0416+@.%7E/66ddcd97cfdeabb2f6fb8a999b4bc76f");
 }
 
 TEST_P(SignIn, EnterMovesToTheEmptyFieldAndNothingIsSentUntilBothAreFilled)
@@ -182,7 +190,8 @@ TEST_P(SignIn, TheReminderReportsTheServersTextAndKeepsWhatWasTyped)
     EXPECT_EQ(server.count("password"), 1);
     EXPECT_EQ(server.last().path, "/apps/endpoints/password/a%2F%C3%A9%3F%23%25@~");
 
-    for (const auto& [fault, text] : {std::pair{Fault::status(500), "The server is inaccessible."}, {Fault::answer("<a><b>"), "Data error: "}}) {
+    for (const auto& [fault, text] : {std::pair{Fault::status(500), "The server is inaccessible."},
+                                      {Fault::answer("<a><b>"), "Data error: "}}) {
         server.next("password", fault);
         tap("Try Again");
         tap("Send Reminder");
@@ -231,7 +240,9 @@ TEST_F(SignOut, EmptiesEveryModelOnceAlsoThoseRegisteredLater)
     start();
     app().registerProxy<Clearable>("list", story);
     app().registerProxy<SessionModel>("mover", story);
-    const Subscription status = app().listen(LoginNotification::LOGGIN_STATUS, [&](const QString&, const QString& word) { story << word; });
+    const Subscription status =
+        app().listen(LoginNotification::LOGGIN_STATUS,
+                     [&](const QString&, const QString& word) { story << word; });
     send(LoginNotification::LOGOUT_COMMAND);
     EXPECT_TRUE(story.isEmpty());
 
@@ -256,7 +267,8 @@ TEST_F(SignOut, ResetsTheDirectoryOfUsersWhichAFailedReloadKeeps)
     start();
     signIn();
     auto* directory = app().retrieveProxy<UserNamesProxy>();
-    const Subscription status = app().listen(DataNotification::USER_NAME_LIST_STATUS_CHANGED, [&](const QString& word) { story << word; });
+    const Subscription status = app().listen(DataNotification::USER_NAME_LIST_STATUS_CHANGED,
+                                             [&](const QString& word) { story << word; });
     directory->load();
     directory->load();
     WAIT_FOR(directory->status() == Status::COMPLETE);

@@ -1,6 +1,8 @@
 #include "support/Journey.h"
 
 #include "core/Main.h"
+#include "core/model/signin/UserDataProxy.h"
+#include "core/notifications/ViewNotification.h"
 #include "platform/ui/ViewNavigator.h"
 
 #include <QUrl>
@@ -33,6 +35,24 @@ void Journey::quit()
 {
     _root.reset();
     settle();
+}
+
+void Journey::signIn(const QString& userName)
+{
+    type("loginText", userName);
+    type("passwordText", "demo");
+    tap("loginBut");
+    waitUntil([] { return app().getUserDataProxy()->isLoggedIn(); }, "the sign-in of " + userName);
+    if (!app().getUserDataProxy()->termsAccepted())
+        tap("Accept");
+    waitFor("logoutContentMenuItem");
+}
+
+void Journey::signOut()
+{
+    send(ViewNotification::POP_TO_MENU);
+    tap("logoutContentMenuItem");
+    waitFor("loginText");
 }
 
 void Journey::advance(qint64 milliseconds)

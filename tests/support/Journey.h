@@ -47,6 +47,10 @@ public:
     /// Starts the application, in place of a running one and on the same storage.
     void start(const Device& device = TABLET, const QString& appId = AppId::VELTO);
     void quit();
+    /// From the sign-in screen, through the agreement if it comes, to the main menu.
+    void signIn(const QString& userName = "demo");
+    /// From any screen back to the sign-in screen, by the main menu's tile.
+    void signOut();
 
     /// Moves the clock, and lets the application settle before and after.
     void advance(qint64 milliseconds);

@@ -33,12 +33,14 @@ constexpr GuideMark VIEWPORT_MARKS[] = {
     {{300, 342}, "Ruler", "Choose Measure, then drag across the image."},
 };
 
-void write(QPainter& painter, const QRectF& box, const QString& text, Qt::Alignment alignment = Qt::AlignLeft)
+void write(QPainter& painter, const QRectF& box, const QString& text,
+           Qt::Alignment alignment = Qt::AlignLeft)
 {
     drawLettering(painter, box, text, Theme::MUTED, alignment);
 }
 
-void glyph(QPainter& painter, const Icon& icon, const QPointF& centre, qreal side, const QColor& ink = Theme::TEXT)
+void glyph(QPainter& painter, const Icon& icon, const QPointF& centre, qreal side,
+           const QColor& ink = Theme::TEXT)
 {
     icon.paint(painter, centredIn({centre, centre}, {side, side}), ink);
 }
@@ -54,18 +56,25 @@ void drawSlice(QPainter& painter, const QRectF& box)
     const qreal unit = std::min(box.width(), box.height() * 1.3) / 240;
     painter.fillRect(box, Theme::VIEWPORT);
     painter.setPen(Qt::NoPen);
-    for (const Organ& organ : {Organ{{0, 0}, 100, 72, 70}, {{0, 0}, 91, 64, 120}, {{-46, -2}, 30, 46, 14}, {{50, -2}, 28, 44, 14},
-                               {{10, -16}, 26, 24, 150}, {{0, 42}, 13, 12, 232}}) {
+    for (const Organ& organ : {Organ{{0, 0}, 100, 72, 70},
+                               {{0, 0}, 91, 64, 120},
+                               {{-46, -2}, 30, 46, 14},
+                               {{50, -2}, 28, 44, 14},
+                               {{10, -16}, 26, 24, 150},
+                               {{0, 42}, 13, 12, 232}}) {
         painter.setBrush(QColor(organ.grey, organ.grey, organ.grey));
-        painter.drawEllipse(box.center() + organ.centre * unit, organ.width * unit, organ.height * unit);
+        painter.drawEllipse(box.center() + organ.centre * unit, organ.width * unit,
+                            organ.height * unit);
     }
 }
 
 void drawViewer(QPainter& painter)
 {
     paintPanel(painter, SHEET, Theme::RADIUS, Theme::SURFACE, Theme::LINE, 1);
-    const Icon bar[] = {IS::backIcon_44x21, IS::seriesListIcon_30x30, IS::splitImagesIcon_30x30, IS::priorListIcon_30x30,
-                        IS::refreshIcon_28x31, IS::infoIconMini_30x30, IS::homeIcon_30x30};
+    const Icon bar[] = {IS::backIcon_44x21,        IS::seriesListIcon_30x30,
+                        IS::splitImagesIcon_30x30, IS::priorListIcon_30x30,
+                        IS::refreshIcon_28x31,     IS::infoIconMini_30x30,
+                        IS::homeIcon_30x30};
     for (size_t i = 0; i < std::size(bar); ++i)
         glyph(painter, bar[i], {USER_INTERFACE_MARKS[i].at.x(), 24}, 22);
 
@@ -75,12 +84,14 @@ void drawViewer(QPainter& painter)
         write(painter, {74, y + 18, 80, 16}, series);
         y += 62;
     }
-    for (const QPointF corner : {QPointF(160, 74), QPointF(358, 74), QPointF(160, 226), QPointF(358, 226)})
+    for (const QPointF corner :
+         {QPointF(160, 74), QPointF(358, 74), QPointF(160, 226), QPointF(358, 226)})
         drawSlice(painter, {corner, QSizeF(195, 149)});
     paintPanel(painter, {160, 74, 195, 149}, 0, Qt::NoBrush, Theme::accent(), 1);
 
     y = 96;
-    for (const char* tool : {"brightness_6", "rotate_right", "invert_colors", "straighten", "edit", "play_arrow", "replay"})
+    for (const char* tool : {"brightness_6", "rotate_right", "invert_colors", "straighten", "edit",
+                             "play_arrow", "replay"})
         glyph(painter, Icon{tool}, {576, std::exchange(y, y + 36)}, 20);
     paintPanel(painter, {180, 383, 352, 26}, 13, Theme::RAISED);
     write(painter, {180, 389, 352, 14}, "Slide to roll images", Qt::AlignHCenter);
@@ -100,11 +111,13 @@ void drawViewport(QPainter& painter)
     const char* gestures[] = {"open_with", "zoom_out_map", "pan_tool", "touch_app"};
     for (size_t i = 0; i < std::size(gestures); ++i) {
         const QPointF centre = VIEWPORT_MARKS[i].at + QPointF(0, 40);
-        paintPanel(painter, centredIn({centre, centre}, {52, 52}), 26, Theme::RAISED, Theme::accent(), 1);
+        paintPanel(painter, centredIn({centre, centre}, {52, 52}), 26, Theme::RAISED,
+                   Theme::accent(), 1);
         glyph(painter, Icon{gestures[i]}, centre, 28);
     }
     painter.setPen(QPen(Theme::WARNING, 2));
-    painter.drawLines({QLineF(267, 315, 333, 315), QLineF(267, 309, 267, 321), QLineF(333, 309, 333, 321)});
+    painter.drawLines(
+        {QLineF(267, 315, 333, 315), QLineF(267, 309, 267, 321), QLineF(333, 309, 333, 321)});
 }
 
 template <void (*draw)(QPainter&), const auto& marks>
@@ -119,7 +132,8 @@ void drawSketch(QPainter& painter, const QRectF& box, const QColor&)
 }
 
 template <void (*draw)(QPainter&), const auto& marks>
-constexpr GuideSketch sketch{{drawSketch<draw, marks>, int(SHEET.width()), int(SHEET.height())}, marks};
+constexpr GuideSketch sketch{{drawSketch<draw, marks>, int(SHEET.width()), int(SHEET.height())},
+                             marks};
 
 } // namespace
 
@@ -129,5 +143,6 @@ constexpr GuideSketch VIEWPORT_SKETCH = sketch<drawViewport, VIEWPORT_MARKS>;
 void paintMarkNumber(QPainter& painter, const QRectF& box, int number)
 {
     paintPanel(painter, box, box.width(), Theme::accent());
-    drawLettering(painter, centredIn(box, box.size() * 0.72), QString::number(number), Theme::ON_ACCENT);
+    drawLettering(painter, centredIn(box, box.size() * 0.72), QString::number(number),
+                  Theme::ON_ACCENT);
 }

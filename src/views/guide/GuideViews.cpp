@@ -12,7 +12,10 @@ namespace {
 
 class MarkNumber : public QWidget {
 public:
-    explicit MarkNumber(int number) : _number(number) { setFixedSize(dp(Theme::ICON), dp(Theme::ICON)); }
+    explicit MarkNumber(int number) : _number(number)
+    {
+        setFixedSize(dp(Theme::ICON), dp(Theme::ICON));
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -30,8 +33,10 @@ QWidget* guidePage(const GuideSketch& sketch)
     Box* legend = grid(1)->gap(dp(Theme::SPACE_M));
     int number = 0;
     for (const GuideMark& mark : sketch.marks) {
-        Box* texts = column({new Label(mark.title, Label::Strong), new Label(mark.text, Label::Muted, Overflow::Wrap)});
-        legend->add(row({cell(new MarkNumber(++number)).alignY(Align::Start), grow(texts)})->gap(dp(Theme::SPACE_S)));
+        Box* texts = column({new Label(mark.title, Label::Strong),
+                             new Label(mark.text, Label::Muted, Overflow::Wrap)});
+        legend->add(row({cell(new MarkNumber(++number)).alignY(Align::Start), grow(texts)})
+                        ->gap(dp(Theme::SPACE_S)));
     }
     auto* scroller = new Scroller(column({legend})->justify(Align::Center));
     onOrientation(legend, [=](bool portrait) {
@@ -39,7 +44,8 @@ QWidget* guidePage(const GuideSketch& sketch)
         cell(scroller).grow(portrait ? 4 : 3).shrink();
     });
     return adaptive({grow(new Picture(sketch.picture, Picture::Fit), 5).shrink(), scroller})
-        ->padding(dp(Theme::SPACE_L))->gap(dp(Theme::SPACE_L));
+        ->padding(dp(Theme::SPACE_L))
+        ->gap(dp(Theme::SPACE_L));
 }
 
 } // namespace

@@ -162,7 +162,7 @@ BrandedMainMenuView::BrandedMainMenuView(Word type, bool tablet, Art::Draw drawL
     : MainMenuView(type)
 {
     const BrandedSizes& sizes = tablet ? TABLET_SIZES : PHONE_SIZES;
-    Box* tiles = grid(3)->gap(dp(sizes.tileGap))->named("menuGroup");
+    Box* tiles = grid(3)->named("menuGroup");
     for (const Feature& feature :
          {SEARCH, REVIEWED, COMPLETED, SCHEDULED, RELOAD, VIEWER, CONFERENCE, SETTINGS, SIGN_OUT})
         tiles->add(brandedTile(feature, tablet, this));
@@ -172,7 +172,10 @@ BrandedMainMenuView::BrandedMainMenuView(Word type, bool tablet, Art::Draw drawL
     Box* body = column({portraitOnly(logo), tiles})->centered()->gap(2 * dp(sizes.tileGap));
     Box* page = column({grow(body), tablet ? credit() : portraitOnly(credit())});
     setContent(onBackdrop(new Scroller(page->padding(dp(Theme::SPACE_M)))));
-    onOrientation([=](bool portrait) { tiles->columns(portrait || tablet ? 3 : 5); });
+    onOrientation([=](bool portrait) {
+        const bool flat = !portrait && !tablet;
+        tiles->columns(flat ? 5 : 3)->gap(dp(flat ? Theme::SPACE_S : sizes.tileGap));
+    });
 }
 
 MainMenuKORVAViewMaxi::MainMenuKORVAViewMaxi()

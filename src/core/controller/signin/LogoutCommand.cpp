@@ -7,6 +7,7 @@
 #include "core/model/signin/UserDataProxy.h"
 #include "core/notifications/ViewNotification.h"
 #include "records/signin/ISessionModel.h"
+#include "records/viewer/SplitScreenMode.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ void LogoutCommand::execute()
     if (!user->isLoggedIn())
         return;
 
+    sendNotification(ViewNotification::CHANGE_SPLIT_SCREEN_MODE, SplitScreenMode());
     // From here on nothing reloads the study list, whichever mode changes.
     user->loggedOut();
     UserData::clear();
