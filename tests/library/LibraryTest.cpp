@@ -34,7 +34,9 @@ protected:
         start();
         library = app().dicomLibrary();
         using namespace DICOMLibraryNotification;
-        const auto note = [this](const QString& key, const QString& id) { _heard << key + ':' + id; };
+        const auto note = [this](const QString& key, const QString& id) {
+            _heard << key + ':' + id;
+        };
         _listening += app().listen(STUDY_SELECTED, [=](const SelectedStudyWrapper& news) {
             note(news.key, news.study ? news.study->nodeID.get() : "no-study");
         });
@@ -223,7 +225,8 @@ TEST_F(Library, LockedPanelsStepTogether)
     library->setStudyList({study("A", {"a1", "a2"})});
     arrive("A", "a1", {"i1", "i2"});
     arrive("A", "a2", {"j1", "j2"});
-    app().getViewProxy()->setSplitScreenMode({SplitScreenType::SERIES_SPLIT, SplitScreenStructure::S_1x2});
+    app().getViewProxy()->setSplitScreenMode(
+        {SplitScreenType::SERIES_SPLIT, SplitScreenStructure::S_1x2});
     send(SELECT_SERIES, {"A", "a2", {}, "1"});
     heard();
 
@@ -236,8 +239,9 @@ TEST_F(Library, LockedPanelsStepTogether)
 TEST_F(Library, ALowerLimitEvictsTheLeastRecentFirst)
 {
     QStringList evicted;
-    const auto listening = app().listen(DataNotification::REMOVE_STUDY_CONTENT,
-                                        [&](const LoadDICOMDataCommandInfo& info) { evicted << info.studyNodeID; });
+    const auto listening =
+        app().listen(DataNotification::REMOVE_STUDY_CONTENT,
+                     [&](const LoadDICOMDataCommandInfo& info) { evicted << info.studyNodeID; });
     ContentLimitProxy* limit = app().getContentLimitProxy();
     limit->setMaxStudiesNumber(3);
     for (const QString nodeID : {"A", "B", "C", "A"})

@@ -131,13 +131,14 @@ TEST_F(Loading, ASilentStreamTimesOut)
     WAIT_FOR(server.count("study/images") == 1);
     advance(59'000);
     EXPECT_EQ(axial()->status, "loading");
-    WAIT_FOR(advance(60'000), axial()->status == "error");
+    WAIT_FOR((advance(60'000), axial()->status == "error"));
 }
 
 TEST_F(Loading, ImagesWithoutIdsAreNumbered)
 {
     reload();
-    server.next("study/images", Fault::answer(QByteArray("Content-Length:1\r\npixeldata\r\nX").repeated(2)));
+    server.next("study/images",
+                Fault::answer(QByteArray("Content-Length:1\r\npixeldata\r\nX").repeated(2)));
     send(LOAD_IMAGES, {"1001", "1001-1"});
     WAIT_FOR(axial()->status == "complete");
     EXPECT_EQ(axial()->loadedImagesInfoList->at(1)->id, "1_1001-1");
@@ -191,7 +192,8 @@ TEST_F(Loading, AReportOnlyStudyOpensNoStream)
 {
     reload();
     QStringList warnings;
-    const auto listening = app().listen(AlertNotification::WARNING, [&](const QString& text) { warnings << text; });
+    const auto listening =
+        app().listen(AlertNotification::WARNING, [&](const QString& text) { warnings << text; });
     send(LOAD_IMAGES_IN_ALL_SERIES_IN_STUDY, {"1006"});
     EXPECT_EQ(warnings, QStringList{"You have no permissions to view images."});
     EXPECT_FALSE(app().getDICOMDataLoaderProxy()->isImagesloadingInStudy("1006"));
@@ -224,7 +226,8 @@ TEST_F(Loading, SignOutLeavesNothingForTheNextUser)
     server.world()->study("1003")->listsUntilImported = 5;
     reload();
     server.next("studies/group_7", Fault::hold());
-    send(RELOAD_STUDIES, LoadStudyListInstruction{LoadStudyListInstruction::getURLSuffixByGroupId("7")});
+    send(RELOAD_STUDIES,
+         LoadStudyListInstruction{LoadStudyListInstruction::getURLSuffixByGroupId("7")});
     send(LoginNotification::LOGOUT_COMMAND);
     send(RELOAD_STUDIES);
     logIn("basic");

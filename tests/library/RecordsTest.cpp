@@ -1,5 +1,5 @@
-#include "records/library/Modality.h"
 #include "records/library/ImageInfo.h"
+#include "records/library/Modality.h"
 #include "services/help/DLService.h"
 #include "services/parsers/library/StudiesInformationParser.h"
 #include "support/Wait.h"
@@ -14,7 +14,8 @@ Xml answer(const QString& children)
 StudyPtr parseStudy(const QString& children)
 {
     return StudiesInformationParser::parseCommonStudyList(
-               answer("<studies_list><study>" + children + "</study></studies_list>")).at(0);
+               answer("<studies_list><study>" + children + "</study></studies_list>"))
+        .at(0);
 }
 
 TEST(StudyInfo, DerivesTheNamesAndTheModality)
@@ -62,7 +63,8 @@ TEST(StudyList, FillsInWhatAStudyLeavesOut)
     EXPECT_TRUE(bare->isLoadedOnServer && bare->wasMoved);
     EXPECT_EQ(bare->status + ' ' + bare->loadingInfo, "error Data error");
 
-    const StudyPtr empty = parseStudy("<title/><study_content/><series_list/><auth_error error='No.'/>");
+    const StudyPtr empty =
+        parseStudy("<title/><study_content/><series_list/><auth_error error='No.'/>");
     EXPECT_EQ(empty->studyDescription, "");
     EXPECT_TRUE(empty->content.isEmpty());
     EXPECT_EQ(empty->status + ' ' + empty->loadingInfo, "error No.");
@@ -90,9 +92,12 @@ TEST(StudyList, ReadsSeriesWithASlotForEachImage)
 TEST(StudyList, ClaimedImageCountsTakeBoundedMemory)
 {
     for (const QString count : {"2000000000", "4294967299", "1e300"})
-        EXPECT_EQ(parseStudy("<series_list><series images_number='" + count + "'/></series_list>")->status, "error");
+        EXPECT_EQ(parseStudy("<series_list><series images_number='" + count + "'/></series_list>")
+                      ->status,
+                  "error");
 
-    const QString study = "<study><series_list><series images_number='9000'/></series_list></study>";
+    const QString study =
+        "<study><series_list><series images_number='9000'/></series_list></study>";
     std::size_t slotCount = 0;
     for (const StudyPtr& one : StudiesInformationParser::parseCommonStudyList(
              answer("<studies_list>" + study.repeated(1000) + "</studies_list>"))) {

@@ -32,9 +32,10 @@ public:
     QStringList log;
 };
 
-const QByteArray TWO_IMAGES = "--b\r\nContent-Length: 4\r\nwindowWidth:400\r\nrows:512.7\r\n"
-                              "xSpacing:0.5\r\nsliceLocation: 1:2\r\nisKeyImage: 1\r\nkeyFolder:1\r\n"
-                              "imageId:a\r\nA\r\nA\r\n--b\r\nContent-Length:2\r\npixeldata\r\nBB";
+const QByteArray TWO_IMAGES =
+    "--b\r\nContent-Length: 4\r\nwindowWidth:400\r\nrows:512.7\r\n"
+    "xSpacing:0.5\r\nsliceLocation: 1:2\r\nisKeyImage: 1\r\nkeyFolder:1\r\n"
+    "imageId:a\r\nA\r\nA\r\n--b\r\nContent-Length:2\r\npixeldata\r\nBB";
 
 TEST(StreamLoader, GivesTheSameImagesWhereverTheStreamIsCut)
 {
@@ -47,8 +48,8 @@ TEST(StreamLoader, GivesTheSameImagesWhereverTheStreamIsCut)
         Reader reader;
         ASSERT_EQ(reader.read(chunks), "a=A\r\nA =BB complete");
         const ImageInfo& first = *reader.images[0];
-        EXPECT_EQ(std::tuple(first.currentWindowWidth, first.rows, first.xSpacing, first.sliceLocation,
-                             first.isKeyImage, first.keyFolder),
+        EXPECT_EQ(std::tuple(first.currentWindowWidth, first.rows, first.xSpacing,
+                             first.sliceLocation, first.isKeyImage, first.keyFolder),
                   std::tuple(400, 512, 0.5, " 1", false, true));
         EXPECT_TRUE(std::isnan(reader.images[1]->xSpacing));
     }

@@ -54,7 +54,8 @@ public:
     {
         const standin::Series series = *server.world()->series("1001-1");
         standin::Image image = series.images[series.images.size() / 2];
-        const QByteArray picture = standin::Phantom::jpeg(standin::Phantom::render(image.slice, series.window));
+        const QByteArray picture =
+            standin::Phantom::jpeg(standin::Phantom::render(image.slice, series.window));
         encodedBytes = double(picture.size()) * count;
         QByteArrayList records;
         for (int index = 0; index < count; ++index) {
@@ -96,7 +97,8 @@ void bareDrain500(benchmark::State& state)
     curl_easy_setopt(curl, CURLOPT_CAINFO, qPrintable(rig.server.caFile()));
     curl_easy_setopt(curl, CURLOPT_POSTFIELDS, "");
     curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, +[](char*, size_t, size_t size, void*) { return size; });
+    curl_easy_setopt(
+        curl, CURLOPT_WRITEFUNCTION, +[](char*, size_t, size_t size, void*) { return size; });
     for ([[maybe_unused]] auto run : state) {
         if (curl_easy_perform(curl) != CURLE_OK)
             state.SkipWithError("the answer did not arrive");

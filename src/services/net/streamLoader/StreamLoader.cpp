@@ -131,9 +131,12 @@ void StreamLoader::parseString(const QString& line)
 {
     if (printAllowed)
         print("parseString: string=" + line);
-    const QStringList pieces = line.split(':');
-    const QString& key = pieces.first();
-    const QString value = pieces.value(1);
+    const auto beforeColon = [](QStringView text) {
+        const qsizetype colon = text.indexOf(':');
+        return colon < 0 ? text : text.first(colon);
+    };
+    const QStringView key = beforeColon(line);
+    const QString value = beforeColon(QStringView(line).mid(key.size() + 1)).toString();
 
     if (key == u"Content-Type") {
         _cell.contentType = value;
@@ -149,7 +152,8 @@ void StreamLoader::parseString(const QString& line)
             if (key == name)
                 return setField(*_cell.imageInfo, value);
         }
-        print("parseString: WARNING!: unknown property: " + key);
+        if (printAllowed)
+            print("parseString: WARNING!: unknown property: " + key.toString());
     }
 }
 
