@@ -1,4 +1,5 @@
 #include "objects/list/DICOMList.h"
+#include "platform/base/Clock.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Spinners.h"
@@ -7,6 +8,8 @@
 #include "support/Wait.h"
 #include "views/components/Scroller.h"
 #include "views/renderers/LIRenderer.h"
+
+#include <QTest>
 
 namespace {
 
@@ -58,6 +61,24 @@ TEST(LIRenderer, PrefersTheSelectionToTheAlternatingColours)
     const QImage picture = list.grab().toImage();
     for (int y = 5; const QColor color : {Qt::green, Qt::red, Qt::green, Qt::blue})
         EXPECT_EQ(picture.pixelColor(20, std::exchange(y, y + 10)), color);
+}
+
+TEST(Scroller, WithoutThrowsMovesOnlyAsFarAsTheFinger)
+{
+    ManualClock clock;
+    components::Scroller scroller(new QWidget, Qt::Horizontal);
+    scroller.setPageCount(2);
+    scroller.setThrowEnabled(false);
+    scroller.setFixedSize(300, 60);
+    scroller.show();
+    settle();
+
+    QTest::mousePress(scroller.windowHandle(), Qt::LeftButton, {}, {250, 30});
+    clock.advance(20);
+    QTest::mouseMove(scroller.windowHandle(), {200, 30});
+    QTest::mouseRelease(scroller.windowHandle(), Qt::LeftButton, {}, {200, 30});
+    clock.advance(2000);
+    EXPECT_EQ(scroller.scrollPosition(), 50);
 }
 
 TEST(ListSkins, DressListsAndGrids)

@@ -192,6 +192,44 @@ TEST_F(Scrolling, AGridSortsByItsHeaderAndLeavesTheCollectionAlone)
     EXPECT_EQ(grid->dataProvider()->at(0), "b");
 }
 
+class ButtonCell : public ItemRenderer<QString> {
+public:
+    explicit ButtonCell(QStringList* opened)
+    {
+        auto* button = new Button("Open");
+        button->clicked.connect(this, [this, opened] { *opened << item(); });
+        fill(this, button);
+    }
+};
+
+TEST_F(Scrolling, AGridsCellsActOnTheItemOfTheirRow)
+{
+    auto* grid = show(
+        new DataGrid<QString>({{.headerText = "Name", .labelFunction = std::identity()},
+                               {.headerText = "",
+                                .width = 100,
+                                .itemRenderer = RowFactory<QString>::of<ButtonCell>(&_tapped)}}));
+    grid->setItems({"b", "c", "a"});
+    grid->sortByColumn(0);
+    settle();
+
+    tap({250, 60});
+    EXPECT_EQ(_tapped, QStringList{"a"});
+    EXPECT_EQ(grid->list()->selectedIndex(), -1);
+    tap({50, 60});
+    EXPECT_EQ(grid->list()->selectedItem(), "a");
+}
+
+TEST_F(Scrolling, AStripScrollsSidewaysAndTakesKeys)
+{
+    auto* list = showList(20, {.kind = ListLayout::Horizontal, .gap = 10, .rowSize = 90});
+    drag({250, 50}, {50, 50});
+    tap({150, 50});
+    QTest::keyClick(list, Qt::Key_Right);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(_tapped, QStringList({"3", "4"}));
+}
+
 TEST_F(Scrolling, TheDateSpinnerKeepsToRealDates)
 {
     auto* spinner = show(new DateSpinner, {360, 220});
