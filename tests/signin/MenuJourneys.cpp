@@ -1,4 +1,5 @@
 #include "core/model/core/SettingsProxy.h"
+#include "core/model/library/ContentLimitProxy.h"
 #include "core/notifications/DataNotification.h"
 #include "core/notifications/ViewNotification.h"
 #include "platform/ui/Slider.h"
@@ -67,7 +68,7 @@ TEST_P(Menu, SettingsTakeEffectAtOnceAndSurviveARestart)
     tap(slider, slider->positionOf(24));
     tap("anonymizeSwitch");
     const SettingsProxy* settings = app().getSettingsProxy();
-    EXPECT_EQ(settings->contentLimitSize(), 4);
+    EXPECT_EQ(app().getContentLimitProxy()->maxStudiesNumber(), 4);
     EXPECT_EQ(settings->autologoutTimeout(), 86400000);
     EXPECT_TRUE(settings->autologoutPolicy() && settings->anonymize());
     tap("Home");

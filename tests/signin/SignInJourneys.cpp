@@ -1,5 +1,6 @@
 #include "core/model/core/TempProxy.h"
 #include "core/model/core/ViewTypesProxy.h"
+#include "core/model/library/DICOMLibrary.h"
 #include "core/model/signin/UserDataProxy.h"
 #include "core/model/signin/UserNamesProxy.h"
 #include "core/notifications/DataNotification.h"
@@ -47,7 +48,7 @@ TEST_P(SignIn, LeadsThroughTheAgreementToTheMenuOfEveryEdition)
          viewClass<QELLoginViewMaxiV3>(), generic.first, generic.second},
         {AppId::TANIX, "Tanixnova", viewClass<TanixLoginViewMini2>(),
          viewClass<TanixLoginViewMaxi2>(), generic.first, generic.second},
-        {AppId::DUV, "", viewClass<DUVLoginViewMini>(), viewClass<DUVLoginViewMaxi>(),
+        {AppId::DUV, "Tanixnova", viewClass<DUVLoginViewMini>(), viewClass<DUVLoginViewMaxi>(),
          generic.first, generic.second},
         {AppId::VELTO_TEST, "Tanixnova", viewClass<TanixLoginViewMini2>(),
          viewClass<TanixLoginViewMaxi2>(), viewClass<MainMenuTaniXViewMini>(),
@@ -260,6 +261,31 @@ TEST_F(SignOut, EmptiesEveryModelOnceAlsoThoseRegisteredLater)
 
     signIn("basic");
     EXPECT_FALSE(AppData::faxEnabled || AppData::keyImagesEnabled || AppData::qrAnyRefPhysician);
+}
+
+TEST_F(SignOut, LeavesTheNextUserNothingOfTheFirstUsersPatients)
+{
+    const auto patients = [this] {
+        send(DataNotification::RELOAD_STUDY_AND_COMPARE);
+        waitUntil(
+            [] { return app().dicomLibrary()->getStudiesLoadingStatus() == Status::COMPLETE; });
+        QStringList names;
+        for (const StudyPtr& study : app().dicomLibrary()->getUnfilteredStudyList())
+            names << study->patientName;
+        return names;
+    };
+    start();
+    // A study that is still importing arms the timer which asks for the list again.
+    server.world()->studies.front().listsUntilImported = 5;
+    signIn();
+    ASSERT_TRUE(patients().contains("Alvarez, Maria"));
+    signOut();
+    EXPECT_TRUE(app().dicomLibrary()->getUnfilteredStudyList().empty());
+    advance(900000);
+    EXPECT_EQ(app().dicomLibrary()->getStudiesLoadingStatus(), Status::NOT_LOADED);
+
+    signIn("okafor");
+    EXPECT_FALSE(patients().contains("Alvarez, Maria"));
 }
 
 TEST_F(SignOut, ResetsTheDirectoryOfUsersWhichAFailedReloadKeeps)

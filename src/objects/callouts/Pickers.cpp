@@ -85,7 +85,7 @@ NumberCallaut::NumberCallaut()
     : CalloutButton(QString(), Skins::field), _navigator(new ViewNavigator)
 {
     setText(QString::number(_value));
-    setMinimumWidth(dp(NUMBER_BUTTON_WIDTH));
+    setFixedWidth(dp(NUMBER_BUTTON_WIDTH));
     buildPicker(
         callout(), _navigator, [this] { choose(1); },
         [this] {

@@ -31,25 +31,27 @@ ActionBar::ActionBar()
 
 void ActionBar::present(BarOwner* screen, BarOwner* navigator)
 {
+    _title->setText(screen && !screen->title().isEmpty() ? screen->title() : navigator->title());
     std::vector<Seat> seats;
-    bool afterBack = false;
-    bool hasTitleContent = false;
-    for (const auto part : {BarOwner::Navigation, BarOwner::Title, BarOwner::Actions}) {
+    const auto seatAll = [&](BarOwner::Part part, Box* box) {
         BarOwner* owner = screen && screen->barPart(part) ? screen : navigator;
         for (const auto& control : owner->barPart(part).value_or(BarOwner::Controls())) {
-            if (!control)
-                continue;
-            const bool leads = part == BarOwner::Navigation && !afterBack;
-            seats.push_back({control, owner,
-                             part == BarOwner::Title ? _titleArea
-                             : leads                 ? _leading
-                                                     : _trailing});
-            afterBack |= seats.size() == 1 && dynamic_cast<BackButton*>(control.data());
-            hasTitleContent |= part == BarOwner::Title;
+            if (control)
+                seats.push_back({control, owner, box});
         }
+    };
+
+    seatAll(BarOwner::Navigation, _leading);
+    const bool startsWithBack =
+        !seats.empty() && dynamic_cast<BackButton*>(seats.front().control.data());
+    // A title that follows a row of buttons would read as one more of them.
+    if (startsWithBack || (seats.size() > 1 && !title().isEmpty())) {
+        for (size_t i = startsWithBack ? 1 : 0; i < seats.size(); ++i)
+            seats[i].box = _trailing;
     }
-    _title->setText(screen && !screen->title().isEmpty() ? screen->title() : navigator->title());
-    _title->setVisible(!hasTitleContent);
+    seatAll(BarOwner::Title, _titleArea);
+    _title->setVisible(seats.empty() || seats.back().box != _titleArea);
+    seatAll(BarOwner::Actions, _trailing);
     if (seats == _seats)
         return;
 

@@ -7,8 +7,8 @@
 
 class Label;
 
-/// Shows the navigation controls, the title, then the actions. After a `Bar::back` button the title
-/// comes at once, and the other navigation controls join the actions at the trailing edge.
+/// Shows the navigation controls, the title, then the actions. The title follows a `Bar::back`
+/// button at once, and never a row of buttons: those join the actions at the trailing edge.
 class ActionBar : public Box {
 public:
     ActionBar();

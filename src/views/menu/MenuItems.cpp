@@ -95,7 +95,10 @@ void MenuItem::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     paintBackground(painter);
-    icon().paint(painter, iconBox(),
+    // Icons of a series differ in their margins, so it is their shorter side that fills the box.
+    const QSizeF iconSize =
+        QSizeF(icon().designSize()).scaled(iconBox().size(), Qt::KeepAspectRatioByExpanding);
+    icon().paint(painter, centredIn(iconBox(), iconSize),
                  Theme::withAlpha(Theme::accent(), isDown() ? 1 : IDLE_OPACITY));
     painter.setPen(captionColor());
     painter.setClipRect(captionBox());
