@@ -36,6 +36,7 @@
 // Worklists
 
 // Archive search and moves
+#include "core/controller/search/OpenSimpleSearchViewCommand.h"
 #include "core/controller/search/SearchCommands.h"
 
 // Reports and priors
@@ -103,6 +104,7 @@ void ApplicationFacade::registerCommands()
     // Worklists
 
     // Archive search and moves
+    registerCommand<OpenSimpleSearchViewCommand>(ViewNotification::OPEN_SIMPLE_SEARCH_VIEW);
     registerCommand<SaveQRetrieveDataCommand>(DataNotification::SAVE_QRETRIEVE_DATA);
     registerCommand<SaveAndDoQRetrieveCommand>(DataNotification::SAVE_AND_DO_QRETRIEVE);
     registerCommand<SelectQRGroupCommand>(DataNotification::SELECT_QR_GROUP);

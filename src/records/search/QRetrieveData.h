@@ -26,6 +26,15 @@ struct QRetrieveData {
     QString studyDate;
     QString accessionNumber;
     QStringList modalities; ///< Empty asks for all.
+
+    /// A range when both are given, otherwise the single date that is.
+    void setStudyDates(const QString& from, const QString& to)
+    {
+        const bool isRange = !from.isEmpty() && !to.isEmpty();
+        fromDate = isRange ? from : QString();
+        toDate = isRange ? to : QString();
+        studyDate = isRange ? QString() : from + to;
+    }
 };
 
 struct QRGroupInfo {

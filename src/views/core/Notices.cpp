@@ -10,7 +10,7 @@ namespace {
 
 constexpr int SIGN_SIZE = 40;
 
-Box* notice(QWidget* sign, Label* message, Button* action)
+Box* notice(QWidget* sign, Label* message, QWidget* action)
 {
     return column({centered(sign), message, action})
         ->gap(dp(Theme::SPACE_M))
@@ -33,10 +33,15 @@ Label* Notices::message(const QString& name, const QString& text)
 
 Box* Notices::busy(const QString& text)
 {
-    return notice(new BusyIndicator, message("busyLabel", text)->setColor(Theme::MUTED), nullptr);
+    return busy(message("busyLabel", text));
 }
 
-Box* Notices::failure(Label* message, Button* action)
+Box* Notices::busy(Label* message, Button* action)
+{
+    return notice(new BusyIndicator, message->setColor(Theme::MUTED), action);
+}
+
+Box* Notices::failure(Label* message, QWidget* action)
 {
     return notice(sign("error_outline", Theme::ERROR), message, action);
 }
@@ -44,4 +49,11 @@ Box* Notices::failure(Label* message, Button* action)
 Box* Notices::success(Label* message, Button* action)
 {
     return notice(sign("check_circle_outline", Theme::SUCCESS), message, action);
+}
+
+Box* Notices::page(QWidget* panel)
+{
+    return column({cell(panel).widthPercent(100).maxWidth(dp(Theme::FORM_WIDTH))})
+        ->centered()
+        ->padding(dp(Theme::SPACE_L));
 }

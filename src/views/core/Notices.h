@@ -13,8 +13,12 @@ namespace Notices {
 Label* message(const QString& name, const QString& text = {});
 
 Box* busy(const QString& text);
+Box* busy(Label* message, Button* action = nullptr);
 /// An icon over a message, and a button under it if there is one.
-Box* failure(Label* message, Button* action = nullptr);
+Box* failure(Label* message, QWidget* action = nullptr);
 Box* success(Label* message, Button* action = nullptr);
+
+/// Fills a screen, with the panel in its middle.
+Box* page(QWidget* panel);
 
 } // namespace Notices

@@ -2,6 +2,7 @@
 
 #include "core/facade/ApplicationFacade.h"
 #include "core/model/core/AccessesModelProxy.h"
+#include "core/model/library/DICOMLibrary.h"
 #include "core/notifications/DataNotification.h"
 #include "records/search/FoundStudyInfo.h"
 #include "services/net/NetServiceRespondVerifier.h"
@@ -262,8 +263,14 @@ void QRProxyBase::onFindComplete(const QString& text, bool isNewSearch)
     setLine(_searchLine, COMPLETE, "Complete.");
 }
 
-StudyPtr QRProxyBase::findInLibrary(const StudyInfo&)
+StudyPtr QRProxyBase::findInLibrary(const StudyInfo& study)
 {
+    if (study.studyInstanceUid.isEmpty())
+        return nullptr;
+    for (const StudyPtr& known : app().dicomLibrary()->getUnfilteredStudyList()) {
+        if (known->studyInstanceUid.get() == study.studyInstanceUid.get())
+            return known;
+    }
     return nullptr;
 }
 

@@ -9,6 +9,10 @@
 // Reports
 
 // Simple search and moves
+#include "core/view/search/MoveStudyViewMaxiMediator.h"
+#include "core/view/search/SimpleSearchViewMediator.h"
+#include "views/search/MoveStudyViewMaxi.h"
+#include "views/search/SimpleSearchView.h"
 
 // Series and key images on the phone
 
@@ -28,6 +32,9 @@ void MainViewNavigatorMediator::init()
     // Reports
 
     // Simple search and moves
+    bind<SimpleSearchViewMiniMediator, SimpleSearchViewMini>();
+    bind<SimpleSearchViewMaxiMediator, SimpleSearchViewMaxi>();
+    bind<MoveStudyViewMaxiMediator, MoveStudyViewMaxi>();
 
     // Series and key images on the phone
 }

@@ -15,6 +15,7 @@ void ViewerNavigatorMediatorMaxi::init()
         setBar({_backButton, _menuButton});
     });
     initGuides();
+    initSearch();
 }
 
 // Each switch between the guides stacks a screen, so their back button leaves them all.

@@ -17,6 +17,7 @@ public:
 private:
     void init() override;
     void initGuides();
+    void initSearch();
 
     Button* _backButton = nullptr;
     Button* _menuButton = nullptr;

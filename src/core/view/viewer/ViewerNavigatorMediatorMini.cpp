@@ -13,4 +13,5 @@ void ViewerNavigatorMediatorMini::init()
     bind<SettingsViewMiniMediator, SettingsViewMini>([this] {
         setBar({_backButton, _menuButton});
     });
+    initSearch();
 }

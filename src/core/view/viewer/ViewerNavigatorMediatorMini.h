@@ -3,6 +3,7 @@
 #include "core/view/core/NavigatorMediatorBase.h"
 
 class Button;
+class PageListCalloutButton;
 
 /// Gives the phone screens of the viewer side their mediators and their action bars.
 class ViewerNavigatorMediatorMini : public NavigatorMediatorBase {
@@ -16,7 +17,10 @@ public:
 
 private:
     void init() override;
+    void initSearch();
+    void initPageChooser();
 
     Button* _backButton = nullptr;
     Button* _menuButton = nullptr;
+    PageListCalloutButton* _pageChooser = nullptr;
 };

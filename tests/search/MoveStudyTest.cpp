@@ -1,0 +1,116 @@
+#include "core/notifications/ViewNotification.h"
+#include "core/view/core/Navigation.h"
+#include "search/SearchJourney.h"
+#include "views/search/MoveStudyViewMaxi.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+const QString MISSING = "ERROR: Can't find needed study in library.";
+
+class MoveStudy : public DeviceJourney {
+protected:
+    void begin(const QString& appId = AppId::VELTO)
+    {
+        start(appId);
+        signInAndLoad(*this);
+        _listening = app().listen(ViewNotification::VIEW_STUDY,
+                                  [this](const StudyPtr& study) { viewed << study->nodeID.get(); });
+    }
+
+    static StudyPtr listed(const QString& accessionNumber = "A24013")
+    {
+        const auto study = std::make_shared<StudyInfo>();
+        study->accessionNumber = accessionNumber;
+        study->patientId = "102019";
+        study->studyDescription = "CR Chest 2 views";
+        return study;
+    }
+
+    static StudyPtr found(const QString& uid)
+    {
+        const StudyPtr study = listed("of no account");
+        study->studyInstanceUid = uid;
+        study->serverID = "pacs";
+        study->cFindCache = "cfind";
+        return study;
+    }
+
+    static void open(const StudyPtr& study)
+    {
+        Navigation::push<MoveStudyViewMaxi>(study);
+        waitFor<MoveStudyViewMaxi>();
+    }
+
+    QStringList viewed;
+
+private:
+    Subscription _listening;
+};
+ON_PHONE_AND_TABLET(MoveStudy);
+
+TEST_P(MoveStudy, FollowsOneMoveAcrossVisitsUntilTheImagesAreThere)
+{
+    begin();
+    server.next("cmove", Fault::hold());
+    open(found("2.25.7701.1013"));
+    waitForText("Study images are being retrieved...");
+    checkPictures("move-waiting");
+    WAIT_FOR(server.count("cmove") == 1);
+    EXPECT_EQ(server.last("cmove").method, "GET");
+    EXPECT_TRUE(server.last("cmove").has("multiQR"));
+    tap("Back");
+    open(found("2.25.7701.1013"));
+    waitForText("Study images are being retrieved...");
+
+    server.release();
+    waitForText("Retrieved 0 images...");
+    EXPECT_TRUE(viewed.isEmpty());
+    advance(5000);
+    WAIT_FOR(!viewed.isEmpty());
+    settle();
+    EXPECT_THAT(viewed, ElementsAre("1013"));
+    EXPECT_EQ(server.count("cmove"), 1);
+}
+
+TEST_P(MoveStudy, ReloadRepeatsTheStepThatFailed)
+{
+    begin(AppId::TANIX);
+    server.next("cmove", Fault::answer(standin::Reply::authError("The archive is offline.")));
+    open(listed());
+    waitForText("The archive is offline.");
+    checkPictures("move-failed");
+
+    server.next("cmove", Fault::answer("<r><response/></r>"));
+    tap("Reload");
+    waitForText(MISSING);
+    EXPECT_TRUE(server.last("cmove").has("cplMove"));
+
+    server.next("studies/", Fault::answer(standin::Reply::requestError("Try later.")));
+    tap("Reload");
+    waitForText("Try later.");
+    server.world()->study("1013")->ownerIds << "11";
+    tap("Reload");
+    WAIT_FOR(viewed == QStringList{"1013"});
+    EXPECT_EQ(server.count("cmove"), 2);
+}
+
+TEST_P(MoveStudy, AStudyWithoutAKeyIsNeverTakenForAnother)
+{
+    server.world()->study("1002")->accessionNumber.clear();
+    server.world()->study("1002")->uid.clear();
+    begin();
+    server.forgetRequests();
+    for (const StudyPtr& study : {listed(""), found("")}) {
+        open(study);
+        waitForText(MISSING);
+        tap("Reload");
+        EXPECT_TRUE(shows(MISSING));
+        tap("Back");
+    }
+    EXPECT_EQ(server.count("cmove") + server.count("studies/"), 0);
+    EXPECT_TRUE(viewed.isEmpty());
+}
+
+} // namespace
