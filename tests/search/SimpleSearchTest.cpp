@@ -14,7 +14,8 @@ protected:
     {
         start(appId);
         signInAndLoad(*this);
-        reopen();
+        tap("searchMenuItem");
+        waitFor<SimpleSearchView>();
     }
 
     void reopen(const QRetrievePtr& query = {})

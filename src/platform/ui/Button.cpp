@@ -28,8 +28,14 @@ struct Button::Content {
         return {picture.width() + gap() + text.width(), std::max(text.height(), picture.height())};
     }
 
+    /// An empty field keeps its icon at the trailing edge, where it stands beside a value.
+    bool isLoneIcon() const
+    {
+        return caption.text.isEmpty() && !(look.leftAligned && placement == IconRight);
+    }
+
     /// A lone icon is centred and needs no padding to keep clear of the edge.
-    QMargins padding() const { return caption.text.isEmpty() ? QMargins() : look.padding; }
+    QMargins padding() const { return isLoneIcon() ? QMargins() : look.padding; }
 
     QSize buttonSize(const QSize& captionSize) const
     {
@@ -54,7 +60,7 @@ struct Button::Content {
         const auto within = [](Qt::Alignment where, const QSize& size, const QRect& box) {
             return QStyle::alignedRect(Qt::LeftToRight, where, size, box);
         };
-        const bool spread = look.leftAligned && !caption.text.isEmpty() && placement != IconAbove;
+        const bool spread = look.leftAligned && !isLoneIcon() && placement != IconAbove;
         const QRect inner = button.marginsRemoved(padding());
         const QRect both = spread ? inner : within(Qt::AlignCenter, around(text), inner);
 

@@ -60,7 +60,11 @@ void PopUp::open(QWidget* owner, bool modal)
     setEventParent(this, _owner);
     _owner->installEventFilter(this);
     connect(_owner, &QObject::destroyed, this, &PopUp::closeIfOrphaned, Qt::QueuedConnection);
-    _whileOpen += stage->resized.connect([this] { onStageResized(); });
+    _whileOpen += stage->resized.connect([this] {
+        onStageResized();
+        // The boxes around the owner take their new places only afterwards.
+        _whileOpen += callLater([this] { reposition(); });
+    });
 
     if (needsBackdrop()) {
         _backdrop = new QWidget(stage);

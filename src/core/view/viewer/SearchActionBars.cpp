@@ -6,6 +6,7 @@
 #include "core/view/viewer/ViewerNavigatorMediatorMaxi.h"
 #include "core/view/viewer/ViewerNavigatorMediatorMini.h"
 #include "platform/ui/ActionBar.h"
+#include "platform/ui/Theme.h"
 #include "views/search/maxi/QRViewMaxi.h"
 #include "views/search/mini/CFindFormViewMini.h"
 #include "views/search/mini/CMoveViewMini.h"
@@ -64,6 +65,7 @@ void ViewerNavigatorMediatorMini::initSearch()
 void ViewerNavigatorMediatorMini::initPageChooser()
 {
     _pageChooser = navigator()->keep(new PageListCalloutButton);
+    _pageChooser->setFontSize(Theme::TYPE_SMALL);
     on(_pageChooser, ViewEvent::CHANGE, [](int page) { askSearchModel(GET_PAGE, page); });
     const auto enableUnlessBusy = [this](const QString& state) {
         _pageChooser->setEnabled(state != QRProxyState::REQUEST);

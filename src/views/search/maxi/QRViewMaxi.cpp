@@ -49,14 +49,19 @@ QRViewMaxi::QRViewMaxi()
 QWidget* QRViewMaxi::buildForm()
 {
     const int gap = dp(Theme::SPACE_S);
-    Box* fields = grid(4, patientFields())->add(studyDateButtons())->gap(gap);
+    // Upright, an empty cell keeps the two study dates on one line.
+    Box* fields = grid(4, patientFields())->add(portraitOnly(new QWidget));
+    fields->add(studyDateButtons())->gap(gap);
     Box* presets = grid(3, datePresets());
     Box* criteria = column({
                                fields,
                                row({grow(presets), divider(), grow(modalityBoxes())})->gap(gap),
                            })
                         ->gap(gap);
-    onOrientation([=](bool portrait) { presets->columns(portrait ? 2 : 3); });
+    onOrientation([=](bool portrait) {
+        fields->columns(portrait ? 3 : 4);
+        presets->columns(portrait ? 2 : 3);
+    });
 
     auto* fold = new IconButton(Icon{"expand_less"}, "Hide form");
     auto* unfold = new Button("Show form", Icon{"expand_more"}, Skins::flat);
@@ -153,6 +158,7 @@ void QRViewMaxi::setMoveBlockState(const QString& state, const QString& text)
 void QRViewMaxi::setStudiesData(const StudiesResponsePtr& page)
 {
     _grid->setItems(page ? page->foundStudies() : std::vector<FoundStudyPtr>());
+    _grid->list()->setEmptyText(page ? "" : "Search results appear here");
     if (!page)
         return;
     const PageMessage message(*page);

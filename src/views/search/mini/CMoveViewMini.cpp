@@ -9,6 +9,7 @@
 CMoveViewMini::CMoveViewMini()
     : TypedView(TYPE), _info((new Label({}, Label::Small, Overflow::Wrap))->centred())
 {
+    setTitle("Results");
     RowStyle bands;
     bands.alternatingItemColors = {Theme::SURFACE, Theme::RAISED};
     _studies->setRowStyle(bands);
