@@ -30,8 +30,11 @@
 #include "core/controller/library/SelectionMacros.h"
 
 // Viewing tools and cine play
+#include "core/controller/display/ReferenceLineCommands.h"
+#include "core/controller/display/ToolCommands.h"
 
 // Viewer
+#include "core/controller/viewer/LayoutCommands.h"
 
 // Worklists
 
@@ -98,8 +101,32 @@ void ApplicationFacade::registerCommands()
     registerCommand<ImageSelectedMacrocommand>(DICOMLibraryNotification::LOADED_IMAGE_SELECTED);
 
     // Viewing tools and cine play
+    registerCommand<ChangeActiveToolCommand>(ToolNotification::CHANGE_ACTIVE_TOOL);
+    registerCommand<UpdateAllowedToolListCommand>(ToolNotification::UPDATE_ALLOWED_TOOL_LIST);
+    registerCommand<SetDeltaXYShiftCommand>(ToolNotification::SET_DELTA_XY_SHIFT);
+    registerCommand<SetXYShiftCommand>(ToolNotification::SET_XY_SHIFT);
+    registerCommand<SetZoomCommand>(ToolNotification::SET_ZOOM_LEVEL);
+    registerCommand<ChangeFlipCommand>(ToolNotification::CHANGE_FLIP);
+    registerCommand<SetRotationCommand>(ToolNotification::SET_ROTATION_LEVEL);
+    registerCommand<SetWindowLevelCommand>(ToolNotification::SET_WINDOW_LEVEL);
+    registerCommand<ChangeRulerInfoCommand>(ToolNotification::CHANGE_RULER_INFO);
+    registerCommand<SetCursorAllowedCommand>(ToolNotification::SET_CURSOR_ALLOWED);
+    registerCommand<SetCursorEnabledCommand>(ToolNotification::SET_CURSOR_ENABLED);
+    registerCommand<ChangeRotationLevelCommand>(DataNotification::CHANGE_ROTATION_LEVEL);
+    registerCommand<StartPlayCommand>(PlayNotification::START_PLAYING);
+    registerCommand<StopPlayCommand>(PlayNotification::STOP_PLAYING);
+    registerCommand<ChangePlaySpeedCommand>(PlayNotification::CHANGE_PLAYING_SPEED);
+    registerCommand<SplitScreenModeChangedCommand>(ViewNotification::SPLIT_SCREEN_MODE_CHANGED);
+    registerCommand<ActiveKeyChangedCommand>(ViewNotification::ACTIVE_KEY_CHANGED);
+    registerCommand<ImageListUpdatedCommand>(DICOMLibraryNotification::LOADED_IMAGE_LIST_UPDATED);
+    registerCommand<LibraryResetCommand>(DICOMLibraryNotification::LIBRARY_RESET);
 
     // Viewer
+    registerCommand<ChangeSplitScreenModeCommand>(ViewNotification::CHANGE_SPLIT_SCREEN_MODE);
+    registerCommand<ChangeActiveSubscreenIndexCommand>(
+        ViewNotification::CHANGE_ACTIVE_SUBSCREEN_INDEX);
+    registerCommand<ChangeOverlayVisibilityCommand>(ViewNotification::CHANGE_OVERLAY_VISIBILITY);
+    registerCommand<ChangeScreenLockCommand>(ViewNotification::CHANGE_SCREEN_LOCK);
 
     // Worklists
 

@@ -21,7 +21,8 @@ struct DrawingCanvas {
     std::vector<Stroke> strokes;
 };
 
-/// Keeps one layer for each zoom and rescales it, so a stroke stays on the same part of the picture.
+/// Keeps one layer for each zoom and rescales it, so a stroke stays on the same part of the
+/// picture.
 class Canvas : public AdvancedLightComponent {
 public:
     static constexpr Word PROPERTY_LINE_ALPHA{"propertyLineAlpha"};

@@ -286,7 +286,8 @@ bool ImageDisplay::takesGestures() const
 bool ImageDisplay::hasContentAt(QPointF point) const
 {
     const auto labels = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    return QRectF({}, _transform.picture).contains(_transform.fromPicture().inverted().map(point)) ||
+    return QRectF({}, _transform.picture)
+               .contains(_transform.fromPicture().inverted().map(point)) ||
            std::ranges::any_of(labels, [&](const QWidget* label) {
                return label->isVisible() && label->geometry().contains(point.toPoint());
            });

@@ -77,9 +77,10 @@ void ReferenceLines::follow(RLController& controller, Event<> changed, Source so
         controller.setSourceImageData(ImageInfo::toRLCImageInfo((*_slices.*source)()));
     };
     _subscriptions += _slices->listen(changed, takeSlice);
-    _subscriptions += controller.listen(IOEvent::REFERENCE_LINES_CHANGED, [this, &controller, target] {
-        (_area.*target)(controller.referenceLines());
-    });
+    _subscriptions +=
+        controller.listen(IOEvent::REFERENCE_LINES_CHANGED, [this, &controller, target] {
+            (_area.*target)(controller.referenceLines());
+        });
     takeSlice();
 }
 

@@ -93,7 +93,8 @@ void UserCursorManager::setUserList(CollectionPtr<UserNetPtr> participants)
 {
     _cursors.clear();
     _userList = std::move(participants);
-    _listChanged = _userList ? _userList->changed.connect([this] { followList(); }) : Subscription();
+    _listChanged =
+        _userList ? _userList->changed.connect([this] { followList(); }) : Subscription();
     if (_userList)
         followList();
 }
@@ -124,8 +125,9 @@ bool UserCursorManager::eventFilter(QObject*, QEvent* event)
 
 void UserCursorManager::followList()
 {
-    std::erase_if(_cursors,
-                  [this](const auto& cursor) { return !_userList->contains(cursor->participant()); });
+    std::erase_if(_cursors, [this](const auto& cursor) {
+        return !_userList->contains(cursor->participant());
+    });
     for (const UserNetPtr& participant : *_userList) {
         if (std::ranges::find(_cursors, participant, &Cursor::participant) == _cursors.end())
             _cursors.push_back(std::make_unique<Cursor>(participant, _display));

@@ -11,6 +11,9 @@
 
 #include <cmath>
 
+/// The change event of an image, which carries nothing.
+using ImageInfoEvent = Signal<>;
+
 class ImageInfo : public Observable {
 public:
     ImageInfo();
@@ -37,7 +40,7 @@ public:
     static void copyImageInfo(const ImagePtr& source, const ImagePtr& target);
 
     /// One of the pictures was stored or dropped.
-    Signal<> imageChanged;
+    ImageInfoEvent imageChanged;
 
     QString parentStudyNodeID;
     QString parentSerieID;

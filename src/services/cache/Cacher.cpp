@@ -203,8 +203,8 @@ void Cacher::clearMarks()
 
 void Cacher::countRendered()
 {
-    _series->cached = int(
-        std::ranges::count_if(_queue, [this](const auto& image) { return !needsRendering(image); }));
+    _series->cached = int(std::ranges::count_if(
+        _queue, [this](const auto& image) { return !needsRendering(image); }));
 }
 
 bool Cacher::hasGivenUp() const

@@ -1,9 +1,7 @@
 #include "services/net/SimpleGraphicLoader.h"
 
 #include "platform/net/Http.h"
-
-#include <QBuffer>
-#include <QImageReader>
+#include "platform/net/PictureDecoder.h"
 
 namespace {
 
@@ -12,18 +10,6 @@ void report(SimpleGraphicLoader::Handler handler, const SimpleGraphicLoaderInfo&
 {
     if (handler)
         handler(info);
-}
-
-// Only raster formats: a vector picture could name files for the decoder to open.
-QImage decode(const QByteArray& bytes)
-{
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    const QByteArray format = QImageReader::imageFormat(&buffer);
-    if (format == "jpeg" || format == "png" || format == "gif")
-        return QImage::fromData(bytes, format.constData());
-    return {};
 }
 
 } // namespace
@@ -35,7 +21,7 @@ void SimpleGraphicLoader::load(const QString& address)
         report(onProgressHandler, {this, {}, double(loaded), double(total)});
     };
     handlers.onComplete = [this](const QByteArray& body) {
-        _picture = decode(body);
+        _picture = decodePicture(body);
         report(onCompleteHandler, {this});
     };
     handlers.onError = [this](const HttpError& error) {

@@ -24,9 +24,13 @@
 #include "core/model/library/StudyCMoveStatusProxy.h"
 
 // Viewer and its tools
+#include "core/model/display/PlayingProxy.h"
+#include "core/model/display/RLProxy.h"
+#include "core/model/display/ToolsProxy.h"
 #include "core/model/viewer/ViewProxy.h"
 
 // Conference
+#include "core/model/conference/MediaConnectorProxy.h"
 
 // Groups
 
@@ -86,8 +90,12 @@ void ModelPrepCommandPhase2::execute()
     app().registerProxy<DICOMDataLoaderProxy>(app().registerProxy<DICOMLibraryProxy>());
 
     // Tools, cine play and reference lines
+    app().registerProxy<ToolsProxy>();
+    app().registerProxy<PlayingProxy>();
+    app().registerProxy<RLProxy>();
 
     // Media connection
+    app().registerProxy<MediaConnectorProxy>();
 
     // Groups
 

@@ -1,6 +1,8 @@
 #include "core/controller/library/SelectionCommands.h"
 
 #include "core/facade/ApplicationFacade.h"
+#include "core/model/display/PlayingProxy.h"
+#include "core/model/display/ToolsProxy.h"
 #include "core/model/library/DICOMLibrary.h"
 #include "core/model/viewer/ViewProxy.h"
 #include "core/notifications/PlayNotification.h"
@@ -34,13 +36,20 @@ void selectNeighbourSeries(const QString& key, int direction)
 QStringList keysToStep(const std::optional<QString>& key)
 {
     const ViewProxy* view = app().getViewProxy();
-    const bool together = view->splitScreenMode().isSeriesSplit() && view->screensLocked();
+    const bool together = view->splitScreenMode().isSeriesSplit() && view->screensLocked() &&
+                          !app().getPlayingProxy()->isPlaying();
     return together ? view->allowedKeys() : QStringList{keyOrActive(key)};
 }
 
 } // namespace
 
-void resetPanelTools(const QString&) {}
+void resetPanelTools(const QString& key)
+{
+    if (auto* tools = app().getToolProxy(key)) {
+        tools->setOriginAndDefaultWindowLevel();
+        tools->reset();
+    }
+}
 
 void SelectStudyCommand::execute(const SelectDICOMDataCommandInfo& info)
 {

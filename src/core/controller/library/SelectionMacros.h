@@ -1,7 +1,8 @@
 // What follows each change of a panel's study, series or image.
 #pragma once
 
-#include "platform/bus/Command.h"
+#include "core/controller/display/ReferenceLineCommands.h"
+#include "core/controller/display/ToolCommands.h"
 #include "records/library/LibraryChanges.h"
 
 /// The library's own step, which has nothing to do.
@@ -10,6 +11,7 @@ public:
     void execute() {}
 };
 
-class StudySelectedMacroCommand : public MacroCommand<StudySelectedCommand> {};
-class SeriesSelectedMacrocommand : public MacroCommand<> {};
-class ImageSelectedMacrocommand : public MacroCommand<> {};
+class StudySelectedMacroCommand
+    : public MacroCommand<UpdateAllowedToolListCommand, StudySelectedCommand> {};
+class SeriesSelectedMacrocommand : public MacroCommand<SeriesSelectedCommand> {};
+class ImageSelectedMacrocommand : public MacroCommand<ImageSelectedCommand> {};

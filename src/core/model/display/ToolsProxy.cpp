@@ -8,7 +8,7 @@
 #include "records/library/ImageInfo.h"
 #include "records/library/Modality.h"
 #include "services/cache/Cacher.h"
-#include "skins/Skins.h"
+#include "skins/ButtonSkins.h"
 
 #include <algorithm>
 #include <cmath>

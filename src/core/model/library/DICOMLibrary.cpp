@@ -2,6 +2,7 @@
 #include "core/model/library/DICOMLibrary.h"
 
 #include "core/facade/ApplicationFacade.h"
+#include "core/model/display/ToolsProxy.h"
 #include "core/notifications/DICOMLibraryNotification.h"
 #include "core/notifications/SelectNotification.h"
 #include "records/library/DICOMDataCommandInfo.h"
@@ -296,6 +297,10 @@ void DICOMLibrary::updateAncillaryImageArrays(const StudyPtr& study, const Serie
         total += one->loadedImagesInfoList->size();
     study->loadedImages = total;
 
+    for (const QString& key : seriesIsSelectedForKeys(series)) {
+        if (auto* tools = app().getToolProxy(key))
+            tools->updateImageListOfCTStudy(series);
+    }
     announce(News::LOADED_IMAGE_LIST_UPDATED, series);
     if (loaded.size() != 1)
         return;

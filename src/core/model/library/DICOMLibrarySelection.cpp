@@ -1,6 +1,7 @@
 // The library's selection. Listeners and commands call back in between the steps, so the order of
 // the steps matters, and nothing is held by reference across a notification.
 #include "core/facade/ApplicationFacade.h"
+#include "core/model/display/ToolsProxy.h"
 #include "core/model/library/DICOMLibrary.h"
 #include "core/notifications/DICOMLibraryNotification.h"
 #include "core/notifications/SelectNotification.h"
@@ -89,6 +90,10 @@ void DICOMLibrary::selectSerie(QString nodeID, QString seriesID, QString key, bo
         if (!holdsStudyID(key, nodeID))
             sendNotification(SelectNotification::SELECT_STUDY, {nodeID, {}, {}, key, false});
     }
+    if (auto* tools = app().getToolProxy(key)) {
+        tools->setSeriesModality(series ? series->modality.get() : QString());
+        tools->updateSelectedSeries(series);
+    }
     announce(DICOMLibraryNotification::SERIES_SELECTED, {series, key});
     if (selectFirst)
         selectFirstLoadedImage(nodeID, seriesID, key);
@@ -129,6 +134,8 @@ void DICOMLibrary::showImage(ImagePtr image, QString key)
 {
     _selections[key].image = image;
     _selections[key].imageID = image ? image->id.get() : QString();
+    if (auto* tools = app().getToolProxy(key))
+        tools->setOriginAndDefaultWindowLevel(image);
     announce(DICOMLibraryNotification::LOADED_IMAGE_SELECTED, {image, key});
 }
 

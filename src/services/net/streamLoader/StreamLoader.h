@@ -4,6 +4,7 @@
 
 #include "platform/base/Subscription.h"
 #include "platform/base/Word.h"
+#include "platform/net/PictureDecoder.h"
 #include "services/net/streamLoader/IStreamImageLoader.h"
 
 #include <QImage>
@@ -65,5 +66,5 @@ struct BytesLoader {
     QImage content = {};
 
     /// False when the bytes are no picture.
-    bool loadBytes(const QByteArray& bytes) { return content.loadFromData(bytes); }
+    bool loadBytes(const QByteArray& bytes) { return !(content = decodePicture(bytes)).isNull(); }
 };
