@@ -4,6 +4,7 @@
 #include "core/model/signin/UserDataProxy.h"
 #include "core/notifications/ViewNotification.h"
 #include "platform/ui/ViewNavigator.h"
+#include "standin/SyntheticDevices.h"
 
 #include <QUrl>
 
@@ -27,6 +28,8 @@ void Journey::start(const Device& device, const QString& appId)
         if (prepareRuntime)
             prepareRuntime(runtime);
     });
+    devices = std::make_shared<standin::SyntheticDevices>();
+    MediaDevices::install(devices);
     _root->stage().activateWindow();
     settle();
 }
@@ -34,6 +37,7 @@ void Journey::start(const Device& device, const QString& appId)
 void Journey::quit()
 {
     _root.reset();
+    devices.reset();
     settle();
 }
 

@@ -14,6 +14,10 @@ class Runtime;
 class View;
 class ViewNavigator;
 
+namespace standin {
+class SyntheticDevices;
+}
+
 struct Device {
     const char* name;
     QSize screen;
@@ -75,6 +79,8 @@ public:
     ManualClock clock;
     standin::Server server;
     const QTemporaryDir storage;
+    /// The running application's camera, microphone and speaker.
+    std::shared_ptr<standin::SyntheticDevices> devices;
     /// The addresses that the application has handed to the device's browser.
     QStringList browsed;
     /// May change the device facts of the next start.

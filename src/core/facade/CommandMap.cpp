@@ -49,6 +49,7 @@
 // Conference
 
 // Groups
+#include "core/controller/groups/GroupListCommands.h"
 
 // Order exam and decision support
 
@@ -151,6 +152,13 @@ void ApplicationFacade::registerCommands()
     // Conference
 
     // Groups
+    registerCommand<LoadGroupListCommand>(GroupNotification::LOAD_GROUP_LIST);
+    registerCommand<ChangeGroupModeCommand>(ModeNotification::CHANGE_GROUP_MODE);
+    registerCommand<SelectGroupCommand>(GroupNotification::SELECT_GROUP);
+    registerCommand<UpdateGroupListFromNewSourceCommand>(
+        GroupNotification::UPDATE_GROUP_LIST_FROM_NEW_SOURCE);
+    registerCommand<UpdateGroupInfoFromBasicGroupInfoCommand>(
+        GroupNotification::UPDATE_GROUP_INFO_FROM_BASIC_GROUP_INFO);
 
     // Order exam and decision support
 

@@ -33,6 +33,7 @@
 #include "core/model/conference/MediaConnectorProxy.h"
 
 // Groups
+#include "core/model/groups/GroupProxy.h"
 
 // Reports and priors
 
@@ -98,6 +99,8 @@ void ModelPrepCommandPhase2::execute()
     app().registerProxy<MediaConnectorProxy>();
 
     // Groups
+    app().registerProxy<GroupProxy>();
+    app().registerProxy<GroupModeProxy>();
 
     // Chat
 

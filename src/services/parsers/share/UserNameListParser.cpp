@@ -10,10 +10,14 @@ std::optional<QString> UserNameListParser::getErrors(const Xml& root)
 std::vector<UserPtr> UserNameListParser::parse(const Xml& root)
 {
     std::vector<UserPtr> users;
-    for (const Xml& user : root.child("users").children("user")) {
-        users.push_back(std::make_shared<User>(
-            User{user.attribute("uid"), user.attribute("username"), user.attribute("first_name"),
-                 user.attribute("last_name"), user.attribute("company")}));
-    }
+    for (const Xml& user : root.child("users").children("user"))
+        users.push_back(parseUser(user));
     return users;
+}
+
+UserPtr UserNameListParser::parseUser(const Xml& user)
+{
+    return std::make_shared<User>(User{user.attribute("uid"), user.attribute("username"),
+                                       user.attribute("first_name"), user.attribute("last_name"),
+                                       user.attribute("company")});
 }

@@ -8,5 +8,7 @@ namespace UserNameListParser {
 
 std::optional<QString> getErrors(const Xml& root);
 std::vector<UserPtr> parse(const Xml& root);
+/// The form in which most answers describe a user.
+UserPtr parseUser(const Xml& user);
 
 } // namespace UserNameListParser
