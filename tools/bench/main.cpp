@@ -64,5 +64,12 @@ int main(int argc, char** argv)
                     budget.baseline.c_str(), baseline, time / baseline, budget.limit,
                     met ? "met" : "MISSED");
     }
+    // Some benchmarks have no baseline, and judge themselves.
+    for (const auto& [name, time] : recorder.times) {
+        if (std::isnan(time)) {
+            std::printf("| %s | | | | | | FAILED |\n", name.c_str());
+            allMet = false;
+        }
+    }
     return allMet ? 0 : 1;
 }

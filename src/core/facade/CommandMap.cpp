@@ -35,6 +35,7 @@
 
 // Viewer
 #include "core/controller/viewer/LayoutCommands.h"
+#include "core/controller/viewer/OpeningCommands.h"
 
 // Worklists
 
@@ -123,6 +124,10 @@ void ApplicationFacade::registerCommands()
     registerCommand<LibraryResetCommand>(DICOMLibraryNotification::LIBRARY_RESET);
 
     // Viewer
+    registerCommand<OpenViewerCommand>(ViewNotification::OPEN_VIEWER);
+    registerCommand<ViewStudyCommand>(ViewNotification::VIEW_STUDY);
+    registerCommand<ViewSeriesCommand>(ViewNotification::VIEW_SERIES);
+    registerCommand<ViewKeyImageCommand>(ViewNotification::VIEW_KEY_IMAGE);
     registerCommand<ChangeSplitScreenModeCommand>(ViewNotification::CHANGE_SPLIT_SCREEN_MODE);
     registerCommand<ChangeActiveSubscreenIndexCommand>(
         ViewNotification::CHANGE_ACTIVE_SUBSCREEN_INDEX);

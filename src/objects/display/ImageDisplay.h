@@ -87,6 +87,8 @@ public:
     void setRlData(const RLDataPtr& slices);
 
     const ImagePtr& image() const { return _image; }
+    /// As it was set; the zoom in effect is that of transform().
+    double zoom() const { return _zoom; }
     bool hasPicture() const { return !_picture.isNull(); }
     const ImageTransform& transform() const { return _transform; }
     /// Whether a touch is for the window, the zoom or a pan rather than for the ruler or the pen.

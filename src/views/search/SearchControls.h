@@ -5,6 +5,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Toggles.h"
 #include "services/date/TimeInterval.h"
+#include "views/core/Masked.h"
 
 class TextInput;
 struct StudiesResponseData;
@@ -28,13 +29,6 @@ struct PageMessage {
     /// False when all is well.
     bool isNoteworthy = true;
 };
-
-/// What anonymised screens show in place of a patient's details.
-namespace Masked {
-inline constexpr Word PATIENT{"Demo, Patient"};
-inline constexpr Word REFERRAL{"Demo, Referral"};
-inline constexpr Word NUMBER{"******"};
-} // namespace Masked
 
 /// Dates as the search screens show and send them: MM/DD/YYYY.
 namespace SearchDate {

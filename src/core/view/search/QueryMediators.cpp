@@ -11,6 +11,7 @@
 #include "views/search/maxi/QRViewMaxi.h"
 #include "views/search/mini/CFindFormViewMini.h"
 #include "views/search/mini/CMoveViewMini.h"
+#include "views/viewer/maxi/ViewerViewMaxi.h"
 
 #include <QPainter>
 
@@ -208,6 +209,7 @@ void QRViewMaxiMediator::openViewer()
 {
     sendNotification(ViewNotification::SHOW_STUDY_LIST);
     sendNotification(RELOAD_STUDIES, {}, DataMode::OWN_MODE);
+    Navigation::replace<ViewerViewMaxi>();
 }
 
 void CMoveViewMiniMediator::configView()

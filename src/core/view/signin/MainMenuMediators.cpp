@@ -8,6 +8,8 @@
 #include "records/core/Modes.h"
 #include "views/guide/GuideViews.h"
 #include "views/settings/SettingsView.h"
+#include "views/viewer/maxi/ViewerViewMaxi.h"
+#include "views/viewer/mini/ViewerViewMini.h"
 
 void MainMenuViewMaxiMediator::configView()
 {
@@ -54,11 +56,13 @@ void MainMenuViewMaxiMediator::onViewSettings()
 void MainMenuViewMaxiMediator::onGoToViewer()
 {
     sendNotification(ViewNotification::SHOW_FULL_IMAGE);
+    Navigation::push<ViewerViewMaxi>();
 }
 
 void MainMenuViewMaxiMediator::onViewSharedStudyList()
 {
     sendNotification(ViewNotification::SHOW_STUDY_LIST);
+    Navigation::push<ViewerViewMaxi>();
 }
 
 void MainMenuViewMaxiMediator::onGoToConference() {}
@@ -68,7 +72,10 @@ void MainMenuViewMiniMediator::onViewSettings()
     Navigation::push<SettingsViewMini>();
 }
 
-void MainMenuViewMiniMediator::onGoToViewer() {}
+void MainMenuViewMiniMediator::onGoToViewer()
+{
+    Navigation::push<ViewerViewMini>();
+}
 
 void MainMenuViewMiniMediator::onViewSharedStudyList() {}
 

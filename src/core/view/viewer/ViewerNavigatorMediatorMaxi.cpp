@@ -1,9 +1,11 @@
 #include "core/view/viewer/ViewerNavigatorMediatorMaxi.h"
 
 #include "core/view/signin/SettingsViewMediators.h"
+#include "core/view/viewer/ViewerViewMaxiMediator.h"
 #include "platform/ui/ActionBar.h"
 #include "views/guide/GuideViews.h"
 #include "views/settings/SettingsView.h"
+#include "views/viewer/maxi/ViewerViewMaxi.h"
 
 void ViewerNavigatorMediatorMaxi::init()
 {
@@ -15,6 +17,7 @@ void ViewerNavigatorMediatorMaxi::init()
         setBar({_backButton, _menuButton});
     });
     initGuides();
+    bind<ViewerViewMaxiMediator, ViewerViewMaxi>([this] { setBar({_backButton, _menuButton}); });
     initSearch();
 }
 

@@ -1,8 +1,10 @@
 #include "core/view/viewer/ViewerNavigatorMediatorMini.h"
 
 #include "core/view/signin/SettingsViewMediators.h"
+#include "core/view/viewer/ViewerViewMiniMediator.h"
 #include "platform/ui/ActionBar.h"
 #include "views/settings/SettingsView.h"
+#include "views/viewer/mini/ViewerViewMini.h"
 
 void ViewerNavigatorMediatorMini::init()
 {
@@ -13,5 +15,6 @@ void ViewerNavigatorMediatorMini::init()
     bind<SettingsViewMiniMediator, SettingsViewMini>([this] {
         setBar({_backButton, _menuButton});
     });
+    bind<ViewerViewMiniMediator, ViewerViewMini>([this] { setBar({_backButton, _menuButton}); });
     initSearch();
 }

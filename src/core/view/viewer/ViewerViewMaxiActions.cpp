@@ -1,0 +1,140 @@
+// From the tablet viewer's screen to the bus.
+#include "core/view/viewer/ViewerViewMaxiMediator.h"
+
+#include "core/model/conference/MediaConnectorProxy.h"
+#include "core/model/core/ViewTypesProxy.h"
+#include "core/notifications/DataNotification.h"
+#include "core/notifications/ToolNotification.h"
+#include "core/notifications/ViewNotification.h"
+#include "records/display/Tool.h"
+#include "records/display/ToolValues.h"
+#include "records/library/DICOMDataCommandInfo.h"
+#include "records/library/StudyInfo.h"
+#include "records/reports/ReportViewData.h"
+#include "records/sharing/OpenShareStudyInstruction.h"
+#include "records/viewer/ListItemSerieData.h"
+#include "views/viewer/maxi/ViewerViewMaxi.h"
+
+using namespace ViewEvent;
+
+namespace {
+
+LoadDICOMDataCommandInfo seriesOf(const LoadRequest& request)
+{
+    const auto& row = std::get<ListItemSeriePtr>(request);
+    return {row->parentNodeID, row->id};
+}
+
+} // namespace
+
+template <class Data, class Function>
+void ViewerViewMaxiMediator::onUnlessFollowing(Event<Data> event, Function handler)
+{
+    on(view(), event, [handler](const Data& data, const QString& info) mutable {
+        if (!app().mediaConnector()->isViewer())
+            deliverTo(handler, data, info);
+    });
+}
+
+void ViewerViewMaxiMediator::passOnListActions()
+{
+    onUnlessFollowing(SELECTION_REQUEST, [](const SelectionRequest& request, const QString& what) {
+        select(std::get_if<SelectDICOMDataCommandInfo>(&request), what);
+    });
+    onUnlessFollowing(OPEN_REQUEST, [this](const OpenRequest& request, const QString& what) {
+        onViewOpenRequest(request, what);
+    });
+    onUnlessFollowing(LOAD_REQUEST, [](const LoadRequest& request) {
+        sendNotification(DataNotification::LOAD_IMAGES, seriesOf(request));
+    });
+    onUnlessFollowing(STOP_LOAD_REQUEST, [](const LoadRequest& request) {
+        sendNotification(DataNotification::STOP_LOADING_IMAGES_IN_STUDY, seriesOf(request));
+    });
+    onUnlessFollowing(LOAD_FULL_STUDY, [](const QString& nodeID) {
+        sendNotification(DataNotification::LOAD_IMAGES_IN_ALL_SERIES_IN_STUDY, {nodeID});
+    });
+    onUnlessFollowing(STOP_LOAD_FULL_STUDY, [](const QString& nodeID) {
+        sendNotification(DataNotification::STOP_LOAD_IMAGES_IN_ALL_SERIES_IN_STUDY, {nodeID});
+    });
+    onUnlessFollowing(SHOW_HL7_REPORT, [](const StudyPtr& study) {
+        sendNotification(ViewNotification::OPEN_REPORT_VIEW, study);
+    });
+    onUnlessFollowing(DELETE_STUDY, [](const StudyPtr& study) {
+        sendNotification(DataNotification::DELETE_STUDY, study);
+    });
+    on(view(), SHARE_REQUEST, [](const StudyPtr& study) {
+        sendNotification(ViewNotification::OPEN_SHARE_STUDY, {study});
+    });
+    on(view(), REPEAT, [](const StudyPtr& study) {
+        sendNotification(DataNotification::CHECK_MOVE_STATUS_FOR_STUDY, study->nodeID);
+    });
+    on(view(), STUDY_VIEW_FILTER_CHANGED, onStudyViewFilterChanged);
+    on(view(), STUDY_SORT_CHANGED,
+       [](const QString& sorting) { app().getViewTypeProxy()->setStudySorting(sorting); });
+}
+
+void ViewerViewMaxiMediator::passOnOtherActions()
+{
+    on(view(), DISPLAY_STRUCTURE_CHANGE,
+       [this](const QString& structure) { onDisplayStructureChange(structure); });
+    on(view(), LOCK, [] { sendNotification(ViewNotification::CHANGE_SCREEN_LOCK, true); });
+    on(view(), UNLOCK, [] { sendNotification(ViewNotification::CHANGE_SCREEN_LOCK, false); });
+}
+
+void ViewerViewMaxiMediator::switchTool(const ToolPtr& tool)
+{
+    // All panels show or hide the reference lines together.
+    sendNotification(ToolNotification::CHANGE_ACTIVE_TOOL, {tool->name, !tool->isSelected},
+                     tool->name == Tool::REF_LINES ? QString() : activeKey());
+}
+
+void ViewerViewMaxiMediator::stepImage(bool forward)
+{
+    sendNotification(forward ? SelectNotification::SELECT_NEXT_LOADED_IMAGE_IN_CURRENT_SESSION
+                             : SelectNotification::SELECT_PREVIOUS_LOADED_IMAGE_IN_CURRENT_SESSION,
+                     activeKey());
+}
+
+// A series goes to the active panel, a study always to the first.
+bool ViewerViewMaxiMediator::select(const SelectDICOMDataCommandInfo* request, const QString& what)
+{
+    const bool isSeries = what == SelectionRequestType::SERIES;
+    if (!request || (!isSeries && what != SelectionRequestType::STUDY))
+        return false;
+    SelectDICOMDataCommandInfo selection = *request;
+    selection.key = isSeries ? activeKey() : TService::DEFAULT_KEY;
+    sendNotification(
+        isSeries ? SelectNotification::SELECT_SERIES : SelectNotification::SELECT_STUDY, selection);
+    return true;
+}
+
+void ViewerViewMaxiMediator::onViewOpenRequest(const OpenRequest& request, const QString& what)
+{
+    if (!select(std::get_if<SelectDICOMDataCommandInfo>(&request), what))
+        return;
+    if (what == SelectionRequestType::SERIES)
+        _screen.showImage();
+    else
+        _screen.setDisplayStructure(ViewerDisplayStructure::IMAGE);
+}
+
+void ViewerViewMaxiMediator::onDisplayStructureChange(const QString& structure)
+{
+    wordCompletedRows();
+    if (structure == ViewerDisplayStructure::LIST)
+        sendNotification(ViewNotification::STUDY_LIST_SHOWN);
+    else if (structure == ViewerDisplayStructure::IMAGE)
+        sendNotification(ViewNotification::IMAGE_SHOWN);
+    else if (structure == ViewerDisplayStructure::COMBI)
+        sendNotification(ViewNotification::SERIES_LIST_SHOWN);
+}
+
+void ViewerViewMaxiMediator::onStudyViewFilterChanged(const QString& mode)
+{
+    const bool isDemo = mode == Ownership::DEMO;
+    if (!isDemo && !DataMode::confirmMode(mode))
+        return;
+    ViewTypesProxy* modes = app().getViewTypeProxy();
+    modes->setSessionMode(isDemo ? SessionMode::DEMO_SESSION : SessionMode::MY_SESSION);
+    modes->setDisplayingDataMode(isDemo ? QString(DataMode::ALL) : mode);
+}

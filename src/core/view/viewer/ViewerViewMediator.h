@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/view/core/ViewMediatorBase.h"
+
+class ToolsProxyBase;
+class ViewerView;
+
+/// What the mediators of the phone and the tablet viewer share: the tool strip, the counters, the
+/// stepping controls and cine play, all for the active panel key.
+class ViewerViewMediator : public ViewMediatorBase {
+protected:
+    ViewerViewMediator(QString name, ViewerView* view);
+
+    void configView() override;
+
+    virtual std::vector<ToolPtr> offeredTools() const;
+    virtual void switchTool(const ToolPtr& tool) = 0;
+    virtual void stepImage(bool forward) = 0;
+    virtual void showPlaying(bool playing);
+    /// Runs at set-up and whenever another key becomes the active one.
+    virtual void showActiveKey();
+
+    static QString activeKey();
+    static ToolsProxyBase& activeTools();
+
+private:
+    void followModels();
+    void followControls();
+    void step(bool forward, const QString& what);
+    void showPosition();
+    void showRole();
+
+    ViewerView& _screen;
+};

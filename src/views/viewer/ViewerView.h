@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/ui/Art.h"
+#include "platform/ui/Events.h"
+#include "records/Fwd.h"
+#include "views/core/TypedView.h"
+
+class Label;
+class NextPreviousButton;
+class Slider;
+class SlidePanel;
+class ToolStrip;
+
+/// What the phone and the tablet viewer share: the tool strip, and the controls that step through
+/// images, series and zoom. The subclass lays them out.
+class ViewerView : public TypedView, public IDemoView {
+public:
+    void setToolList(const std::vector<ToolPtr>& tools);
+    /// The place of the shown image among the loaded ones, from 1, and the counts of its series.
+    void setDisplayInfo(int current, int loaded, int total);
+    void setSeriesNeighbours(bool hasPrevious, bool hasNext);
+    /// The cine factor.
+    Slider& slider() const { return *_speedSlider; }
+
+    /// While cine plays, its speed slider takes the place of the image strip.
+    virtual void setPlaying(bool playing);
+    /// Whether the user follows a presenter.
+    virtual void setStandartUserUI(bool following) = 0;
+
+    bool isDemo() const override { return _demo; }
+    void setDemo(bool demo) override { _demo = demo; }
+
+protected:
+    /// Room for three counts of three digits, so that the strip keeps its length under the finger.
+    static constexpr int COUNTER_WIDTH = 84;
+
+    ViewerView(Word type, bool mini);
+
+    ToolStrip* _toolStrip;
+    /// Previous, the strip or the speed slider, next.
+    Box* _imageControls = nullptr;
+    /// Out, the strip, in.
+    Box* _zoomControls = nullptr;
+    NextPreviousButton* _seriesButton;
+    Label* _counter;
+
+private:
+    QWidget* stepButton(const Icon& icon, const QString& name, Event<> event, const QString& what);
+    void buildImageControls();
+    void buildZoomControls();
+
+    SlidePanel* _slidePanel;
+    Slider* _speedSlider;
+    Box* _speedControls = nullptr;
+    bool _demo = false;
+};
