@@ -13,6 +13,7 @@ void addEndpoints(Router& router)
     STANDIN_AREA(addLibraryEndpoints);
     STANDIN_AREA(addGroupEndpoints);
     STANDIN_AREA(addRenderingEndpoints);
+    STANDIN_AREA(addWorklistEndpoints);
     STANDIN_AREA(addSearchEndpoints);
 }
 

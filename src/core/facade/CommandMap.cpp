@@ -38,6 +38,8 @@
 #include "core/controller/viewer/OpeningCommands.h"
 
 // Worklists
+#include "core/controller/worklists/ReviewedFlagCommands.h"
+#include "core/controller/worklists/WorklistCommands.h"
 
 // Archive search and moves
 #include "core/controller/search/OpenSimpleSearchViewCommand.h"
@@ -135,6 +137,18 @@ void ApplicationFacade::registerCommands()
     registerCommand<ChangeScreenLockCommand>(ViewNotification::CHANGE_SCREEN_LOCK);
 
     // Worklists
+    registerCommand<BeginViewerSessionCommand>(DataNotification::BEGIN_VIEWER_SESSION);
+    registerCommand<UpdateStudyListsCommand>(DataNotification::UPDATE_STUDY_LISTS);
+    registerCommand<LoadSchedulingListCommand>(DataNotification::LOAD_SCHEDULING_LIST);
+    registerCommand<SetStudyReviewedFlagCommand>(DataNotification::SET_STUDY_REVIEWED_FLAG);
+    registerCommand<StudyReviewedFlagStatusChangedCommand>(
+        DataNotification::STUDY_REVIEWED_FLAG_STATUS_CHANGED);
+    registerCommand<OpenReviewedPatientListViewCommand>(
+        ViewNotification::OPEN_REVIEWED_PATIENT_LIST_VIEW);
+    registerCommand<OpenCompletedPatientListViewCommand>(
+        ViewNotification::OPEN_COMPLETED_PATIENT_LIST_VIEW);
+    registerCommand<OpenScheduledPatientListViewCommand>(
+        ViewNotification::OPEN_SCHEDULED_PATIENT_LIST_VIEW);
 
     // Archive search and moves
     registerCommand<OpenSimpleSearchViewCommand>(ViewNotification::OPEN_SIMPLE_SEARCH_VIEW);

@@ -46,6 +46,8 @@
 // Order exam and decision support
 
 // Worklists
+#include "core/model/worklists/DeleteStudyProxy.h"
+#include "core/model/worklists/SchedulingProxy.h"
 
 void ModelPrepCommandPhase1::execute(Main* root)
 {
@@ -129,10 +131,13 @@ void ModelPrepCommandPhase2::execute()
     app().registerProxy<StudiesMoveStatusProxy>();
 
     // Reviewed flag and deletion
+    app().registerProxy<DeleteStudyProxy>();
 
     // Order exam
 
     // Worklists
+    app().registerProxy<ScheduledProxy2>();
+    app().registerProxy<CompletedProxy>();
 
     // Periodic tasks
     app().registerProxy<SchedulerProxy>();

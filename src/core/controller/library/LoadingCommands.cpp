@@ -9,6 +9,7 @@
 #include "core/model/library/StudyCMoveStatusProxy.h"
 #include "core/model/signin/UserDataProxy.h"
 #include "core/model/viewer/ViewProxy.h"
+#include "core/model/worklists/DeleteStudyProxy.h"
 #include "core/notifications/AlertNotification.h"
 #include "core/notifications/DataNotification.h"
 #include "records/core/SettingName.h"
@@ -142,6 +143,7 @@ void DeleteStudyCommand::execute(const StudyPtr& study)
     sendNotification(DataNotification::STOP_LOAD_IMAGES_IN_ALL_SERIES_IN_STUDY, {nodeID});
     app().getContentLimitProxy()->unregisterStudy(nodeID);
     app().dicomLibrary()->removeStudy(study);
+    app().getDeleteStudyProxy()->deleteStudy(nodeID);
 }
 
 void ChangeSessionModeCommand::execute(const QString& mode)

@@ -5,6 +5,8 @@
 #include "views/menu/MainMenuViews.h"
 
 // Worklists
+#include "core/view/worklists/PatientListMediators.h"
+#include "views/worklists/PatientListScreens.h"
 
 // Reports
 
@@ -28,6 +30,12 @@ void MainViewNavigatorMediator::init()
         bind<MainMenuViewMiniMediator, MainMenuView>(type);
 
     // Worklists
+    bind<ReviewedPatientListViewMaxiMediator, ReviewedPatientListViewMaxi>();
+    bind<ReviewedPatientListViewMiniMediator, ReviewedPatientListViewMini>();
+    bind<CompletedPatientListViewMaxiMediator, CompletedPatientListViewMaxi>();
+    bind<CompletedPatientListViewMiniMediator, CompletedPatientListViewMini>();
+    bind<ScheduledPatientListViewMaxiMediator, ScheduledPatientListViewMaxi>();
+    bind<ScheduledPatientListViewMiniMediator, ScheduledPatientListViewMini>();
 
     // Reports
 

@@ -22,6 +22,15 @@ protected:
         return dynamic_cast<Contract*>(view());
     }
 
+    /// The same, but a screen that lacks it is a programming error with this text.
+    template <class Contract>
+    Contract* require(const char* complaint) const
+    {
+        if (auto* screen = viewAs<Contract>())
+            return screen;
+        throw std::invalid_argument(complaint);
+    }
+
     /// Has a screen that can mask patient data follow the "anonymize" setting.
     void applyDemoSetting();
 
