@@ -179,6 +179,7 @@ TEST_P(Worklists, AnUnknownNameOffersTheArchiveSearch)
             QString("Patient not found. Would you like to Search the %1 Database?").arg(database));
     }
     checkPictures("worklist-not-found");
+    EXPECT_EQ(waitFor<Scroller>({}, waitFor<AlertPopUp>())->maximumScrollPosition(), 0);
     tap("No");
     EXPECT_EQ(names(), "");
 

@@ -26,11 +26,23 @@ Button* okButton(PopUp* popUp)
     return (new Button("OK", Skins::primary))->onClick([popUp] { popUp->close(); });
 }
 
+/// Asks for the height of its whole text at the width it is given.
+class TextScroller : public Scroller {
+public:
+    explicit TextScroller(Label* text) : Scroller(text), _text(text) {}
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return _text->heightForWidth(width); }
+
+private:
+    Label* _text;
+};
+
 } // namespace
 
 QWidget* ACPopUp::scrolling(Label* text)
 {
-    return grow(new Scroller(text)).shrink();
+    return grow(new TextScroller(text)).shrink();
 }
 
 TimedPopUp::TimedPopUp()

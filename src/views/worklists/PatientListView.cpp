@@ -19,7 +19,7 @@ using namespace Theme;
 
 namespace {
 
-constexpr int CHOOSER_WIDTH = 170;
+constexpr int CHOOSER_WIDTH = 180;
 constexpr double PHONE_ALERT_SHARE = 0.9;
 
 struct SortChoice {
@@ -78,7 +78,7 @@ TextInput* nameInput(const QString& prompt)
 ChoiceButton* chooser(const QString& name, const Icon& icon, Skin skin, const QString& value)
 {
     auto* button = new ChoiceButton(name, skin);
-    button->setIcon(icon);
+    button->setIcon(icon)->setFontSize(TYPE_SMALL);
     button->showChoice()->setValue(value);
     return button;
 }
@@ -216,13 +216,15 @@ Box* PatientListView::makeNameFilter()
     const auto apply = [this] { applyNameFilter(); };
     _lastNameInput = nameInput("Last Name")->onEnter(apply);
     _firstNameInput = nameInput("First Name")->onEnter(apply);
-    Button* applyButton = (new IconButton(Icon{"check"}, "Apply", Skins::button))->onClick(apply);
-    Button* clearButton = (new IconButton(Icon{"close"}, "Clear", Skins::button))->onClick([this] {
-        clearNameFilter();
-    });
-    return row({grow(_lastNameInput).shrink(), grow(_firstNameInput).shrink(), applyButton,
-                clearButton})
-        ->gap(dp(SPACE_S));
+    const auto button = [this](const QString& name, const Icon& icon) {
+        return _phone ? new Button(name, icon) : new IconButton(icon, name, Skins::button);
+    };
+    Box* names = grid(2, {_lastNameInput, _firstNameInput})->gap(dp(SPACE_S));
+    Box* buttons =
+        grid(2, {button("Apply", Icon{"check"})->onClick(apply),
+                 button("Clear", Icon{"close"})->onClick([this] { clearNameFilter(); })});
+    const Widgets parts{grow(names).shrink(), buttons->gap(dp(SPACE_S))};
+    return (_phone ? adaptive(parts) : row(parts))->gap(dp(SPACE_S));
 }
 
 Box* PatientListView::makeFilterBar()
@@ -236,7 +238,7 @@ Box* PatientListView::makeFilterPanel()
     Button* search = (new Button("Search", Icon{"search"}))->onClick([this] {
         dispatchEvent(this, ViewEvent::ADVANCED_SEARCH);
     });
-    Box* choosers = grid(_intervalChooser ? 2 : 1, {_physicianChooser, _intervalChooser});
+    Box* choosers = adaptive({grow(_physicianChooser), _intervalChooser});
     Box* tools = grid(1, {search, _sortChooser});
     onOrientation([tools](bool portrait) { tools->columns(portrait ? 1 : 2); });
     return column({makeNameFilter(), choosers->gap(dp(SPACE_S)), tools->gap(dp(SPACE_S))});

@@ -4,6 +4,7 @@
 #include "records/signin/UserData.h"
 #include "services/date/DateService.h"
 #include "services/worklists/MyPatientsParser.h"
+#include "views/core/Masked.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ WorklistEntry WorklistEntry::ofAppointment(const QJsonObject& row)
 
 QString WorklistEntry::patientText(bool demo) const
 {
-    return (demo ? "Demo, Patient" : patient) + " (" + birthDate + ");";
+    return (demo ? Masked::PATIENT : patient) + " (" + birthDate + ");";
 }
 
 QString WorklistEntry::examText() const
