@@ -50,6 +50,9 @@
 // Sharing
 
 // Conference
+#include "core/controller/conference/ConnectionCommands.h"
+#include "core/controller/conference/NewMessagePostedCommand.h"
+#include "core/controller/conference/SyncSupportCommands.h"
 
 // Groups
 #include "core/controller/groups/GroupListCommands.h"
@@ -168,7 +171,21 @@ void ApplicationFacade::registerCommands()
 
     // Sharing
 
-    // Conference
+    // Conference. UserTypeChangedCommand maps the commands of each role.
+    registerCommand<ConnectToGroupCommand>(MediaNotification::CONNECT_TO_GROUP);
+    registerCommand<ConnectToGroupByNameCommand>(MediaNotification::CONNECT_TO_GROUP_BY_NAME);
+    registerCommand<DisconnectCommand>(MediaNotification::DISCONNECT);
+    registerCommand<MediaStatusChangedCommand>(MediaNotification::MEDIA_CONNECTOR_STATUS_CHANGED);
+    registerCommand<SelectUserByIdCommand>(MediaNotification::SELECT_USER_BY_ID);
+    registerCommand<SuperUserChangedCommand>(MediaNotification::SUPER_USER_CHANGED);
+    registerCommand<UserTypeChangedCommand>(MediaNotification::USER_TYPE_CHANGED);
+    registerCommand<PostNewMessageCommand>(MediaNotification::POST_NEW_MESSAGE);
+    registerCommand<PostNewMessageImmediatelyCommand>(
+        MediaNotification::POST_NEW_MESSAGE_IMMEDIATELY);
+    registerCommand<PostFullSyncMessageCommand>(MediaNotification::POST_FULL_SYNC_MESSAGE);
+    registerCommand<PostChatMessageCommand>(MediaNotification::POST_CHAT_MESSAGE);
+    registerCommand<NewMessagePostedCommand>(MediaNotification::NEW_MESSAGE_POSTED);
+    registerCommand<FindAndSelectStudyCommand>(SelectNotification::FIND_AND_SELECT_STUDY);
 
     // Groups
     registerCommand<LoadGroupListCommand>(GroupNotification::LOAD_GROUP_LIST);

@@ -29,6 +29,17 @@ struct SelectDICOMDataCommandInfo : DICOMDataCommandInfo {
     bool selectFirstElementAutomatically;
 };
 
+/// What a presenter shows, for a viewer to find in its own library and select on panel "0".
+struct FindDICOMDataCommandInfo : DICOMDataCommandInfo {
+    FindDICOMDataCommandInfo(QString study = {}, QString title = {}, QString series = {},
+                             QString image = {})
+        : DICOMDataCommandInfo(study, series, image), studyTitle(std::move(title))
+    {
+    }
+
+    QString studyTitle;
+};
+
 struct LoadStudyListInstruction {
     /// "all", "demo" or a group's. Without one, the last list is requested again.
     std::optional<QString> urlSuffix;

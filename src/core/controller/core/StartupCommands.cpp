@@ -31,6 +31,7 @@
 
 // Conference
 #include "core/model/conference/MediaConnectorProxy.h"
+#include "core/model/conference/NewTextChatProxy.h"
 
 // Groups
 #include "core/model/groups/GroupProxy.h"
@@ -105,6 +106,7 @@ void ModelPrepCommandPhase2::execute()
     app().registerProxy<GroupModeProxy>();
 
     // Chat
+    app().registerProxy<NewTextChatProxy>();
 
     // Report pictures
 

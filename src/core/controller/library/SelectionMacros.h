@@ -1,6 +1,7 @@
 // What follows each change of a panel's study, series or image.
 #pragma once
 
+#include "core/controller/conference/SyncSupportCommands.h"
 #include "core/controller/display/ReferenceLineCommands.h"
 #include "core/controller/display/ToolCommands.h"
 #include "records/library/LibraryChanges.h"
@@ -12,6 +13,9 @@ public:
 };
 
 class StudySelectedMacroCommand
-    : public MacroCommand<UpdateAllowedToolListCommand, StudySelectedCommand> {};
-class SeriesSelectedMacrocommand : public MacroCommand<SeriesSelectedCommand> {};
-class ImageSelectedMacrocommand : public MacroCommand<ImageSelectedCommand> {};
+    : public MacroCommand<UpdateAllowedToolListCommand, StudySelectedCommand,
+                          StudySelectedSyncSupportCommand> {};
+class SeriesSelectedMacrocommand
+    : public MacroCommand<SeriesSelectedCommand, SeriesSelectedSyncSupportCommand> {};
+class ImageSelectedMacrocommand
+    : public MacroCommand<ImageSelectedCommand, ImageSelectedSyncSupportCommand> {};

@@ -2,12 +2,17 @@
 
 #include "core/notifications/DataNotification.h"
 #include "core/notifications/ViewNotification.h"
+#include "platform/device/Platform.h"
 #include "platform/ui/Stage.h"
 #include "services/graphic/DisplayService.h"
 
 QString ViewTypesProxy::screenOrientation() const
 {
-    return _stage.orientation();
+    const QString os = Platform::os();
+    if (os == Platform::IOS || os == Platform::ANDROID)
+        return _stage.orientation();
+    // Peers turn the video of an upright device, but a webcam does not turn with the window.
+    return Stage::isPortrait() ? StageOrientation::ROTATED_LEFT : StageOrientation::ROTATED_RIGHT;
 }
 
 void ViewTypesProxy::setDisplayingDataMode(const QString& mode)

@@ -16,6 +16,7 @@
 #include "core/view/viewer/ViewerNavigatorMediatorMini.h"
 
 // Conference
+#include "core/view/conference/ConferenceNavigatorMediators.h"
 
 void ApplicationMediator2::onRegister()
 {
@@ -42,6 +43,7 @@ void ApplicationMediator2::preparePhone()
     app().registerMediator<ViewerNavigatorMediatorMini>(_navigator);
 
     // Conference
+    app().registerMediator<ConferenceNavigatorMediatorMini>(_navigator);
 }
 
 void ApplicationMediator2::prepareTablet()
@@ -54,6 +56,7 @@ void ApplicationMediator2::prepareTablet()
     app().registerMediator<ViewerNavigatorMediatorMaxi>(_navigator);
 
     // Conference
+    app().registerMediator<ConferenceNavigatorMediatorMaxi>(_navigator);
 }
 
 void ApplicationMediator2::showMessage(const QString& text)

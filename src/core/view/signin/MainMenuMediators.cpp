@@ -4,6 +4,7 @@
 #include "core/notifications/DataNotification.h"
 #include "core/notifications/LoginNotification.h"
 #include "core/notifications/ViewNotification.h"
+#include "core/view/conference/ConferenceNavigation.h"
 #include "objects/alerts/Alerts.h"
 #include "records/core/Modes.h"
 #include "views/guide/GuideViews.h"
@@ -30,7 +31,7 @@ void MainMenuViewMaxiMediator::configView()
        [this] { openPatientList(OPEN_COMPLETED_PATIENT_LIST_VIEW); });
     on(view(), ViewEvent::SCHEDULED_PATIENTS,
        [this] { openPatientList(OPEN_SCHEDULED_PATIENT_LIST_VIEW); });
-    on(view(), ViewEvent::GO_TO_CONFERENCE, [this] { onGoToConference(); });
+    on(view(), ViewEvent::GO_TO_CONFERENCE, ConferenceNavigation::enter);
 }
 
 void MainMenuViewMaxiMediator::onViewLogout()
@@ -65,8 +66,6 @@ void MainMenuViewMaxiMediator::onViewSharedStudyList()
     Navigation::push<ViewerViewMaxi>();
 }
 
-void MainMenuViewMaxiMediator::onGoToConference() {}
-
 void MainMenuViewMiniMediator::onViewSettings()
 {
     Navigation::push<SettingsViewMini>();
@@ -78,5 +77,3 @@ void MainMenuViewMiniMediator::onGoToViewer()
 }
 
 void MainMenuViewMiniMediator::onViewSharedStudyList() {}
-
-void MainMenuViewMiniMediator::onGoToConference() {}

@@ -17,7 +17,6 @@ protected:
     virtual void onViewSettings();
     virtual void onGoToViewer();
     virtual void onViewSharedStudyList();
-    virtual void onGoToConference();
 
 private:
     void onViewLogout();
@@ -34,5 +33,4 @@ private:
     void onViewSettings() override;
     void onGoToViewer() override;
     void onViewSharedStudyList() override;
-    void onGoToConference() override;
 };
