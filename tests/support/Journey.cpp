@@ -18,7 +18,7 @@ Journey::~Journey()
 void Journey::start(const Device& device, const QString& appId)
 {
     quit();
-    LaunchOptions options = LaunchOptions::parse(server.clientArguments());
+    LaunchOptions options = LaunchOptions::parse(clientArguments);
     options.appId = appId;
     options.screen = device.screen;
     options.dpi = device.dpi;

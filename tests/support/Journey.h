@@ -78,6 +78,8 @@ public:
 
     ManualClock clock;
     standin::Server server;
+    /// They lead the next start to that server.
+    QStringList clientArguments = server.clientArguments();
     const QTemporaryDir storage;
     /// The running application's camera, microphone and speaker.
     std::shared_ptr<standin::SyntheticDevices> devices;

@@ -6,6 +6,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Theme.h"
 #include "records/ViewEvent.h"
+#include "views/conference/ConferenceVideoPanel.h"
 #include "views/viewer/NextPreviousButton.h"
 #include "views/viewer/SlidePanel.h"
 
@@ -14,6 +15,8 @@ namespace {
 /// From half an image to thirty images a second.
 constexpr int SLOWEST_FACTOR = 1;
 constexpr int FASTEST_FACTOR = 60;
+constexpr QPoint PHONE_INSET{4, 76};
+constexpr QPoint TABLET_INSET{10, 82};
 
 } // namespace
 
@@ -22,7 +25,7 @@ ViewerView::ViewerView(Word type, bool mini)
       _seriesButton(new NextPreviousButton(Icon{"burst_mode"}, "Change series", "Previous series",
                                            "Next series")),
       _counter((new Label({}, Label::Caption))->centred()), _slidePanel(new SlidePanel),
-      _speedSlider(new Slider("Cine speed", SLOWEST_FACTOR, FASTEST_FACTOR))
+      _speedSlider(new Slider("Cine speed", SLOWEST_FACTOR, FASTEST_FACTOR)), _insetCorner(mini ? PHONE_INSET : TABLET_INSET)
 {
     buildImageControls();
     buildZoomControls();
@@ -87,4 +90,27 @@ void ViewerView::setPlaying(bool playing)
 {
     _slidePanel->setVisible(!playing);
     _speedControls->setVisible(playing);
+}
+
+void ViewerView::setHasOpenedConference(bool opened)
+{
+    if (opened == (_inset != nullptr))
+        return;
+    if (opened) {
+        _inset = new ConferenceVideoPanel;
+        _inset->setOpenedConference(true);
+        _inset->setRemoteUserInfo(_remoteUserInfo);
+        _inset->floatOver(this, dp(_insetCorner.x()), dp(_insetCorner.y()));
+    } else {
+        _inset->setRemoteUserInfo(nullptr);
+        _inset->hide();
+        std::exchange(_inset, nullptr)->deleteLater();
+    }
+}
+
+void ViewerView::setRemoteUserInfo(const UserNetPtr& participant)
+{
+    _remoteUserInfo = participant;
+    if (_inset)
+        _inset->setRemoteUserInfo(participant);
 }

@@ -5,6 +5,7 @@
 #include "records/Fwd.h"
 #include "views/core/TypedView.h"
 
+class ConferenceVideoPanel;
 class Label;
 class NextPreviousButton;
 class Slider;
@@ -26,6 +27,11 @@ public:
     virtual void setPlaying(bool playing);
     /// Whether the user follows a presenter.
     virtual void setStandartUserUI(bool following) = 0;
+
+    /// Shows or removes the inset with a conference's video.
+    void setHasOpenedConference(bool opened);
+    /// Whose video the inset shows.
+    void setRemoteUserInfo(const UserNetPtr& participant);
 
     bool isDemo() const override { return _demo; }
     void setDemo(bool demo) override { _demo = demo; }
@@ -52,5 +58,9 @@ private:
     SlidePanel* _slidePanel;
     Slider* _speedSlider;
     Box* _speedControls = nullptr;
+    /// The inset's distance from the left and the bottom edge, at 160 dpi.
+    const QPoint _insetCorner;
+    ConferenceVideoPanel* _inset = nullptr;
+    UserNetPtr _remoteUserInfo;
     bool _demo = false;
 };

@@ -32,6 +32,7 @@ void ViewerViewMediator::configView()
     showRole();
     _screen.slider().setValue(app().getPlayingProxy()->factor());
     followModels();
+    followConference();
     followControls();
 }
 
@@ -58,7 +59,20 @@ void ViewerViewMediator::followModels()
         if (app().getPlayingProxy()->isPlaying())
             showPlaying(true);
     });
+}
 
+void ViewerViewMediator::followConference()
+{
+    const auto showInset = [this] {
+        const MediaConnectorProxy* conference = app().mediaConnector();
+        _screen.setRemoteUserInfo(conference->getSelectedUser());
+        _screen.setHasOpenedConference(viewActive() &&
+                                       conference->status() == NetworkStatus::CONNECTED);
+    };
+    on(view()->activated, showInset);
+    on(view()->deactivated, showInset);
+    listen(MediaNotification::MEDIA_CONNECTOR_STATUS_CHANGED, showInset);
+    listen(MediaNotification::USER_SELECTED, showInset);
     listen(MediaNotification::USER_TYPE_CHANGED, [this] { showRole(); });
 }
 

@@ -25,6 +25,7 @@ protected:
 
 private:
     void followModels();
+    void followConference();
     void followControls();
     void step(bool forward, const QString& what);
     void showPosition();
