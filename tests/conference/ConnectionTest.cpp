@@ -37,8 +37,10 @@ TEST_P(Connection, SpeaksTheServersProtocol)
               "connect getAppVersion getIDList postMessageInGroup usersDataRequest");
     EXPECT_EQ(media().calls("connect")[0].arguments, (AmfArray{"room42", "super_user"}));
     const standin::Participant client = media().participants().back();
-    EXPECT_EQ(client.published.join(' '), QString("audioData_room42_%1 videoData_room42_%1").arg(own));
-    EXPECT_EQ(client.played.join(' '), QString("audioData_room42_%1 videoData_room42_%1").arg(other));
+    EXPECT_EQ(client.published.join(' '),
+              QString("audioData_room42_%1 videoData_room42_%1").arg(own));
+    EXPECT_EQ(client.played.join(' '),
+              QString("audioData_room42_%1 videoData_room42_%1").arg(other));
     EXPECT_EQ(connector().camera()->mode().size, QSize(320, 240));
     EXPECT_EQ(library().getSelectedStudyNodeID("0"), "1001");
 
@@ -162,9 +164,9 @@ TEST_P(Connection, TriesAFailedSecureHandshakeOnceMore)
         ++attempts;
         impostor.nextPendingConnection()->write("This is not TLS, by any means.\r\n");
     });
-    clientArguments = QStringList{"--connect-to",
-                                  QString(":8443:127.0.0.1:%1").arg(impostor.serverPort())} +
-                      clientArguments;
+    clientArguments =
+        QStringList{"--connect-to", QString(":8443:127.0.0.1:%1").arg(impostor.serverPort())} +
+        clientArguments;
     arrive(GetParam());
     app().getApplicationBuildProxy()->useSSLSyncConnection = true;
     for (const int expected : {2, 4}) {

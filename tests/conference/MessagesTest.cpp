@@ -47,8 +47,9 @@ TEST_P(Presenting, CoalescesGesturesAndLetsTheRestOvertake)
     tools().switchTool(Tool::CURSOR, true);
     tools().setWindowLevel(300, 40);
     send(PlayNotification::CHANGE_PLAYING_SPEED, 30);
-    tools().switchTool(Tool::PEN, true);
-    EXPECT_EQ(takePosted(), (AmfArray{fromMe({{"activeTools", ""}}), fromMe({{"playSpeed", "30"}})}));
+    tools().switchTool(Tool::INVERT, true);
+    EXPECT_EQ(takePosted(),
+              (AmfArray{fromMe({{"playSpeed", "30"}}), fromMe({{"activeTools", "Invert"}})}));
 
     advance(TICK);
     EXPECT_EQ(takePosted(), AmfArray{fromMe({{"xyShift", "1000000|-0.5"},

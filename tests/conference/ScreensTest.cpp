@@ -25,9 +25,8 @@ protected:
 
     void waitForVideoOf(const QString& id)
     {
-        waitUntil([&] {
-            return connector().findUserInfoById(id)->vStream->frameSize().width() > 0;
-        });
+        waitUntil(
+            [&] { return connector().findUserInfoById(id)->vStream->frameSize().width() > 0; });
         advance(UIVideoAdapter::POLL_MS);
     }
 };
@@ -159,8 +158,8 @@ TEST_P(Conference, ADroppedConnectionCanBeJoinedAgain)
 
 TEST_P(Conference, TheStartScreenFollowsTheConnectionAndEndsIt)
 {
-    const ViewClass startScreen = isPhone() ? viewClass<ConferenceStartupViewMini>()
-                                            : viewClass<ConferenceStartupViewMaxi>();
+    const ViewClass startScreen =
+        isPhone() ? viewClass<ConferenceStartupViewMini>() : viewClass<ConferenceStartupViewMaxi>();
     Navigation::push(startScreen);
     waitFor("Start a Conference");
     EXPECT_FALSE(shows("Back to Conference"));

@@ -69,6 +69,8 @@ protected:
     {
         if (step == "join")
             join(Session::TWO_STUDIES);
+        else if (step == "connect")
+            send(MediaNotification::CONNECT_TO_GROUP, group(Session::TWO_STUDIES));
         else if (step == "view")
             send(ViewNotification::OPEN_VIEWER), waitFor<ImagePanel>();
         else if (step == "say")
@@ -219,8 +221,19 @@ TEST_P(TwoClients, ALatecomerCatchesUp)
     measureRod(server);
     advance(TICK);
 
-    peer("join");
+    // The state arrives before there is a picture to measure on.
+    server.next("study/images", standin::Fault::hold());
+    server.forgetRequests();
     peer("view");
+    peer("connect");
+    WAIT_FOR(server.count("study/images") == 1);
+    server.release();
+    expectPeerInStep();
+
+    // Measuring anew begins without the old line, for both.
+    tap("Measure");
+    tap("Measure");
+    tap("Zoom in");
     expectPeerInStep();
 }
 

@@ -70,11 +70,20 @@ QRect visibleArea(const QWidget* widget)
     return area;
 }
 
+/// The conference's inset may cover a text, since it can be dragged away, but never a control.
+bool mayCover(const QWidget* upper, const QWidget* lower)
+{
+    const QWidget* inset = upper;
+    while (inset && inset->objectName() != "conferenceVideoPanel")
+        inset = inset->parentWidget();
+    return lower->isAncestorOf(upper) || (inset && isText(lower) && !inset->isAncestorOf(lower));
+}
+
 void checkOverlaps(const std::vector<Placed>& placed)
 {
     for (auto a = placed.begin(); a != placed.end(); ++a) {
         for (auto b = a + 1; b != placed.end(); ++b) {
-            EXPECT_FALSE(a->area.intersects(b->area) && !a->widget->isAncestorOf(b->widget))
+            EXPECT_FALSE(a->area.intersects(b->area) && !mayCover(b->widget, a->widget))
                 << describe(a->widget) << " overlaps " << describe(b->widget);
         }
     }

@@ -15,7 +15,9 @@
 #include "core/notifications/MediaNotification.h"
 #include "core/notifications/ViewNotification.h"
 #include "platform/base/Clock.h"
+#include "platform/base/Convert.h"
 #include "platform/media/MediaConnection.h"
+#include "platform/ui/ViewNavigator.h"
 #include "records/library/DICOMDataCommandInfo.h"
 #include "services/synchronization/SyncRecords.h"
 #include "services/synchronization/WaitingList.h"
@@ -84,10 +86,11 @@ private:
         return options;
     }
 
-    static void signIn()
+    void signIn()
     {
+        runUntil([this] { return _root.navigator().activeView() != nullptr; });
         app().getUserDataProxy()->setTermsAccepted(true);
-        Notifier::sendNotification(LoginNotification::LOGIN_COMMAND, {"demo", "demo"});
+        Notifier::sendNotification(LoginNotification::LOGIN_COMMAND, {"demo", md5Hex("demo")});
         runUntil([] { return app().getUserDataProxy()->isLoggedIn(); });
         Notifier::sendNotification(GroupNotification::LOAD_GROUP_LIST);
         runUntil([] { return app().getGroupProxy()->status() == Status::COMPLETE; });

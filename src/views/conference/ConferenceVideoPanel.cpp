@@ -48,8 +48,8 @@ ConferenceVideoPanel::ConferenceVideoPanel()
     add({_videoDisplay->passThrough(), cell(_conferenceIndicator).alignY(Align::Start)});
     resize(dp(SIZE), dp(SIZE));
     Gestures::of(this).dragged.connect(this, [this](const QPointF& distance) {
-        _offset += distance;
-        place();
+        _dragged = true;
+        move(pos() + distance.toPoint());
     });
 }
 
@@ -59,27 +59,30 @@ void ConferenceVideoPanel::setRemoteUserInfo(const UserNetPtr& participant)
         _videoDisplay->showParticipant(participant);
 }
 
-void ConferenceVideoPanel::floatOver(QWidget* host, int left, int bottom)
+void ConferenceVideoPanel::floatOver(QWidget* screen, QWidget* images, const QPoint& margin)
 {
-    setParent(host);
-    host->installEventFilter(this);
-    _offset = QPoint(left, -bottom);
+    _images = images;
+    _margin = margin;
+    setParent(screen);
+    images->installEventFilter(this);
     place();
     show();
 }
 
 bool ConferenceVideoPanel::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Resize) {
-        const QSizeF room = (parentWidget()->size() - size()).expandedTo({0, 0});
-        _offset = {std::clamp(_offset.x(), 0.0, room.width()),
-                   std::clamp(_offset.y(), -room.height(), 0.0)};
+    if (event->type() == QEvent::Resize || event->type() == QEvent::Move)
         place();
-    }
     return Box::eventFilter(watched, event);
 }
 
 void ConferenceVideoPanel::place()
 {
-    move(_offset.toPoint() + QPoint(0, parentWidget()->height() - height()));
+    const QWidget* screen = parentWidget();
+    // A turn of the device can leave the place that it was dragged to out of reach.
+    if (_dragged && screen->rect().contains(geometry().center()))
+        return;
+    const QPoint corner = _images->mapTo(screen, QPoint(0, _images->height()));
+    move(std::max(_margin.x(), corner.x()),
+         std::min(screen->height() - _margin.y(), corner.y()) - height());
 }

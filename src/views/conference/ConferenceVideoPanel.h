@@ -51,9 +51,9 @@ public:
     bool openedConference() const { return _conferenceIndicator->isActive(); }
     void setOpenedConference(bool opened) { _conferenceIndicator->setActive(opened); }
 
-    /// Lays it over `host`, with its lower left corner that far from the host's. It keeps its
-    /// distance from that corner, and stays within reach, when the host changes size.
-    void floatOver(QWidget* host, int left, int bottom);
+    /// Lays it over `screen`, `margin` away from the left and the bottom edge. Until the user drags
+    /// it, it moves further in where it would otherwise stick out of `images` and cover a control.
+    void floatOver(QWidget* screen, QWidget* images, const QPoint& margin);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -64,6 +64,7 @@ private:
     VideoDisplay* _videoDisplay;
     ConferenceIndicator* _conferenceIndicator;
     UserNetPtr _remoteUserInfo;
-    /// From the host's lower left corner to its own.
-    QPointF _offset;
+    QWidget* _images = nullptr;
+    QPoint _margin;
+    bool _dragged = false;
 };

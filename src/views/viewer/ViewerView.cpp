@@ -25,7 +25,8 @@ ViewerView::ViewerView(Word type, bool mini)
       _seriesButton(new NextPreviousButton(Icon{"burst_mode"}, "Change series", "Previous series",
                                            "Next series")),
       _counter((new Label({}, Label::Caption))->centred()), _slidePanel(new SlidePanel),
-      _speedSlider(new Slider("Cine speed", SLOWEST_FACTOR, FASTEST_FACTOR)), _insetCorner(mini ? PHONE_INSET : TABLET_INSET)
+      _speedSlider(new Slider("Cine speed", SLOWEST_FACTOR, FASTEST_FACTOR)),
+      _insetCorner(mini ? PHONE_INSET : TABLET_INSET)
 {
     buildImageControls();
     buildZoomControls();
@@ -100,7 +101,7 @@ void ViewerView::setHasOpenedConference(bool opened)
         _inset = new ConferenceVideoPanel;
         _inset->setOpenedConference(true);
         _inset->setRemoteUserInfo(_remoteUserInfo);
-        _inset->floatOver(this, dp(_insetCorner.x()), dp(_insetCorner.y()));
+        _inset->floatOver(this, imageArea(), {dp(_insetCorner.x()), dp(_insetCorner.y())});
     } else {
         _inset->setRemoteUserInfo(nullptr);
         _inset->hide();

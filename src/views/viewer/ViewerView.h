@@ -42,6 +42,9 @@ protected:
 
     ViewerView(Word type, bool mini);
 
+    /// The part of the screen that the inset may cover.
+    virtual QWidget* imageArea() { return this; }
+
     ToolStrip* _toolStrip;
     /// Previous, the strip or the speed slider, next.
     Box* _imageControls = nullptr;

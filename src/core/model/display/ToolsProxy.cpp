@@ -106,10 +106,14 @@ void ToolsProxyBase::candidateForChangeSelect(const ToolPtr& tool)
     if (tool->name == Tool::SHARE)
         return;
     const ToolPtr previous = _currentSingltonTool;
+    const bool wasMeasuring = isOn(Tool::MEASURE);
     if (tool->name == Tool::RESET)
         resetTools();
     else
         toggle(tool);
+    // The display starts every measuring blank, and peers must not be sent a line that it lacks.
+    if (isOn(Tool::MEASURE) != wasMeasuring)
+        setRulerInfo(std::nullopt);
     announceSingletons(previous);
     if (tool->name == Tool::CINE) {
         sendNotification(tool->isSelected ? PlayNotification::START_PLAYING

@@ -12,6 +12,7 @@ using namespace Theme;
 
 namespace {
 
+constexpr int SIGN_SIZE = 20;
 constexpr QSize TILE{160, 132};
 
 void showSwitch(Picture& sign, const QString& medium, bool on, const Icon& icon)
@@ -25,10 +26,11 @@ void showSwitch(Picture& sign, const QString& medium, bool on, const Icon& icon)
 ConferenceViewMini::ConferenceViewMini()
     : ConferenceView(TYPE), _audioEnabledIcon(new Picture), _videoEnabledIcon(new Picture)
 {
-    Box* signs = row({_audioEnabledIcon, _videoEnabledIcon})
-                     ->padding(dp(SPACE_XS))
-                     ->background(SCRIM, dp(RADIUS));
-    _videoG->add(cell(signs).align(Align::End, Align::Start));
+    const int side = dp(SIGN_SIZE);
+    Box* signs =
+        row({cell(_audioEnabledIcon).size(side, side), cell(_videoEnabledIcon).size(side, side)})
+            ->background(SCRIM, dp(SPACE_XS));
+    myVideoDisplay->add(cell(signs).align(Align::End, Align::Start));
     setConference(adaptive({grow(_videoG), grow(_chatG)})->gap(dp(SPACE_S))->padding(dp(SPACE_S)));
 }
 

@@ -44,6 +44,11 @@ ViewerViewMini::ViewerViewMini() : ViewerView(TYPE, true), _panel(new ImagePanel
     });
 }
 
+QWidget* ViewerViewMini::imageArea()
+{
+    return _panel;
+}
+
 QWidget* ViewerViewMini::buildScreenChooser()
 {
     _screenGroup = row()->gap(dp(Theme::SPACE_XS))->hidden();

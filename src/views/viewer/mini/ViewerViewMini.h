@@ -25,6 +25,7 @@ public:
     void setDemo(bool demo) override;
 
 private:
+    QWidget* imageArea() override;
     QWidget* buildScreenChooser();
 
     ImagePanel* _panel;
