@@ -17,7 +17,6 @@ protected:
     {
         start();
         signIn();
-        send(DataNotification::LOAD_STUDIES);
     }
 
     /// One of the CT's series, alone on the screen.

@@ -19,7 +19,6 @@ protected:
     {
         start();
         signIn();
-        send(DataNotification::LOAD_STUDIES);
     }
 
     static QString shownImages()

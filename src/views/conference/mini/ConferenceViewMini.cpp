@@ -5,19 +5,18 @@
 #include "platform/ui/Theme.h"
 #include "records/ViewEvent.h"
 #include "records/conference/UserNetInfo.h"
-#include "skins/IS.h"
 #include "views/conference/VideoDisplays.h"
 
 using namespace Theme;
 
 namespace {
 
-constexpr int SIGN_SIZE = 20;
+constexpr int SIGN_SIZE = 16;
 constexpr QSize TILE{160, 132};
 
-void showSwitch(Picture& sign, const QString& medium, bool on, const Icon& icon)
+void showSwitch(Picture& sign, const QString& medium, bool on, const char* glyph)
 {
-    sign.setArt(icon)->setColor(on ? TEXT : ERROR);
+    sign.setArt(Icon{glyph, SIGN_SIZE, SIGN_SIZE})->setColor(on ? TEXT : ERROR);
     sign.setAccessibleName(medium + (on ? " is on" : " is off"));
 }
 
@@ -26,24 +25,19 @@ void showSwitch(Picture& sign, const QString& medium, bool on, const Icon& icon)
 ConferenceViewMini::ConferenceViewMini()
     : ConferenceView(TYPE), _audioEnabledIcon(new Picture), _videoEnabledIcon(new Picture)
 {
-    const int side = dp(SIGN_SIZE);
-    Box* signs =
-        row({cell(_audioEnabledIcon).size(side, side), cell(_videoEnabledIcon).size(side, side)})
-            ->background(SCRIM, dp(SPACE_XS));
+    Box* signs = row({_audioEnabledIcon, _videoEnabledIcon})->background(SCRIM, dp(SPACE_XS));
     myVideoDisplay->add(cell(signs).align(Align::End, Align::Start));
     setConference(adaptive({grow(_videoG), grow(_chatG)})->gap(dp(SPACE_S))->padding(dp(SPACE_S)));
 }
 
 void ConferenceViewMini::setAudioEnabled(bool enabled)
 {
-    showSwitch(*_audioEnabledIcon, "Audio", enabled,
-               enabled ? IS::audioOnIcon_30x30 : IS::audioOffIcon_30x30);
+    showSwitch(*_audioEnabledIcon, "Audio", enabled, enabled ? "mic" : "mic_off");
 }
 
 void ConferenceViewMini::setVideoEnabled(bool enabled)
 {
-    showSwitch(*_videoEnabledIcon, "Video", enabled,
-               enabled ? IS::videoOnIcon_30x30 : IS::videoOffIcon_30x30);
+    showSwitch(*_videoEnabledIcon, "Video", enabled, enabled ? "videocam" : "videocam_off");
 }
 
 UserListViewMini::UserListViewMini()
