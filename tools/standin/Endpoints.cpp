@@ -11,6 +11,7 @@ void addEndpoints(Router& router)
 {
     STANDIN_AREA(addSignInEndpoints);
     STANDIN_AREA(addLibraryEndpoints);
+    STANDIN_AREA(addSharingEndpoints);
     STANDIN_AREA(addGroupEndpoints);
     STANDIN_AREA(addRenderingEndpoints);
     STANDIN_AREA(addWorklistEndpoints);

@@ -1,21 +1,11 @@
 #include "GroupEndpoints.h"
 
 #include "LibraryEndpoints.h"
+#include "SharingEndpoints.h"
 
 namespace standin {
 
 namespace {
-
-QString userElement(const QString& name, const Account* account)
-{
-    if (!account)
-        return {};
-    return element(name, {{"uid", account->id},
-                          {"username", account->userName},
-                          {"first_name", account->firstName},
-                          {"last_name", account->lastName},
-                          {"company", account->company}});
-}
 
 QString groupElement(World& world, const Group& group)
 {

@@ -62,19 +62,6 @@ Reply aboutUs(Call&)
         "<p><b>Contact</b></p><p>support@northfield.example</p>");
 }
 
-Reply userList(Call& call)
-{
-    QString users;
-    for (const Account& account : call.world.accounts) {
-        users += element("user", {{"uid", account.id},
-                                  {"username", account.userName},
-                                  {"first_name", account.firstName},
-                                  {"last_name", account.lastName},
-                                  {"company", account.company}});
-    }
-    return Reply::xml(element("users", {}, users));
-}
-
 } // namespace
 
 void addSignInEndpoints(Router& router)
@@ -82,7 +69,6 @@ void addSignInEndpoints(Router& router)
     router.get("login/*", signIn).open();
     router.get("password/*", remind).open();
     router.get("static/about-us", aboutUs).open();
-    router.get("share/user-list", userList);
 }
 
 } // namespace standin

@@ -8,6 +8,9 @@
 // Main menus
 #include "views/menu/MainMenuViews.h"
 
+// Sharing
+#include "views/share/ShareStudyViews.h"
+
 #include <span>
 
 using namespace ApplicationBuildType;
@@ -64,4 +67,14 @@ ViewClass CmpProvider::getMainMenuViewMaxi(const QString& buildType)
 ViewClass CmpProvider::getMainMenuViewMini(const QString& buildType)
 {
     return pick(MAIN_MENUS, buildType).mini;
+}
+
+ViewClass CmpProvider::getShareStudyViewMaxi()
+{
+    return viewClass<ShareStudyViewMaxi2>();
+}
+
+ViewClass CmpProvider::getShareStudyViewMini()
+{
+    return viewClass<ShareStudyViewMini2>();
 }

@@ -10,4 +10,6 @@ ViewClass getLoginMaxiViewClass(const QString& buildType);
 ViewClass getLoginMiniViewClass(const QString& buildType);
 ViewClass getMainMenuViewMaxi(const QString& buildType);
 ViewClass getMainMenuViewMini(const QString& buildType);
+ViewClass getShareStudyViewMaxi();
+ViewClass getShareStudyViewMini();
 } // namespace CmpProvider

@@ -48,6 +48,7 @@
 // Reports and priors
 
 // Sharing
+#include "core/controller/sharing/SharingCommands.h"
 
 // Conference
 #include "core/controller/conference/ConnectionCommands.h"
@@ -170,6 +171,13 @@ void ApplicationFacade::registerCommands()
     // Reports and priors
 
     // Sharing
+    registerCommand<OpenShareStudyCommand>(ViewNotification::OPEN_SHARE_STUDY);
+    registerCommand<LoadSharedUserListCommand>(DataNotification::LOAD_SHARED_USER_LIST);
+    registerCommand<ShareStudyCommand>(DataNotification::SHARE_STUDY);
+    registerCommand<AddGuestUserCommand>(DataNotification::ADD_GUEST_USER);
+    registerCommand<LoadUserNamesListCommand>(DataNotification::LOAD_USER_NAMES_LIST);
+    registerCommand<LoadSharedUsersListInShareStudyProxyCommand>(
+        DataNotification::LOAD_USERS_LIST_IN_SHARE_STUDIES_PROXY);
 
     // Conference. UserTypeChangedCommand maps the commands of each role.
     registerCommand<ConnectToGroupCommand>(MediaNotification::CONNECT_TO_GROUP);

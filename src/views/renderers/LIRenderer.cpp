@@ -51,10 +51,44 @@ void LIRenderer::drawBackgroundService(QPainter& painter, std::optional<QColor> 
     }
 }
 
+void LIRenderer::drawFadingBand(QPainter& painter, std::optional<QColor> color, int bottomGap,
+                                double leftOpacity) const
+{
+    const QRectF band(0, 0, width(), height() - bottomGap);
+    const double a = color ? 1 : 0;
+    fillFading(painter, band, color.value_or(Qt::black), {{0, leftOpacity}, {50, a}});
+    if (!isSelected())
+        return;
+    const double length = UNDERLINE_SHARE * width();
+    // A row cannot paint outside itself.
+    const double top = std::min<double>(band.bottom(), height() - UNDERLINE_HEIGHT);
+    fillFading(painter, {width() - length, top, length, UNDERLINE_HEIGHT}, Qt::white,
+               {{0, 0.4}, {30, a}, {63, a}, {97, a}, {127, 0.4}, {157, a}});
+}
+
 void ThemedLIRenderer::drawBackgroundService(QPainter& painter, std::optional<QColor> color,
                                              const QColor&)
 {
     drawThemedBackground(painter, isDown() ? rowStyle().downColor : color);
+}
+
+std::optional<QColor> FadedLIRenderer::defineBackgroundColor() const
+{
+    return isHovered() ? rowStyle().rollOverColor : rowStyle().alternatingColor(itemIndex());
+}
+
+void FadedLIRenderer::drawBackgroundService(QPainter& painter, std::optional<QColor> color,
+                                            const QColor&)
+{
+    if (color) {
+        fillFading(painter, QRectF(0, 0, width(), height() - bottomGap()), *color,
+                   {{0, 0}, {50, 1}, {205, 1}, {255, 0}});
+    }
+}
+
+int FadedLIRenderer::bottomGap() const
+{
+    return bottomMargin();
 }
 
 DefaultListItemRenderer::DefaultListItemRenderer()
@@ -83,12 +117,5 @@ std::optional<QColor> DefaultListItemRenderer::defineBackgroundColor() const
 void DefaultListItemRenderer::drawBackgroundService(QPainter& painter, std::optional<QColor> color,
                                                     const QColor&)
 {
-    const QRectF band(0, 0, width(), height() - bottomMargin());
-    const double a = color ? 1 : 0;
-    fillFading(painter, band, color.value_or(Qt::black), {{0, 0}, {50, a}});
-    if (!isSelected())
-        return;
-    const double length = UNDERLINE_SHARE * width();
-    fillFading(painter, {width() - length, band.bottom(), length, UNDERLINE_HEIGHT}, Qt::white,
-               {{0, 0.4}, {30, a}, {63, a}, {97, a}, {127, 0.4}, {157, a}});
+    drawFadingBand(painter, color, bottomMargin());
 }

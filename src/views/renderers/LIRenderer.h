@@ -9,6 +9,10 @@ protected:
     virtual std::optional<QColor> defineBackgroundColor() const;
     virtual void drawBackgroundService(QPainter& painter, std::optional<QColor> color,
                                        const QColor& caretColor);
+    /// A band that fades in from the left and ends `bottomGap` above the row's lower edge, with a
+    /// line under it while the row is selected.
+    void drawFadingBand(QPainter& painter, std::optional<QColor> color, int bottomGap,
+                        double leftOpacity = 0) const;
 
 private:
     void drawBackground(QPainter& painter) final;
@@ -19,6 +23,16 @@ class ThemedLIRenderer : public LIRenderer {
 protected:
     void drawBackgroundService(QPainter& painter, std::optional<QColor> color,
                                const QColor& caretColor) override;
+};
+
+/// A band that fades out toward both ends, and takes no notice of the list's selection.
+class FadedLIRenderer : public LIRenderer {
+protected:
+    std::optional<QColor> defineBackgroundColor() const override;
+    void drawBackgroundService(QPainter& painter, std::optional<QColor> color,
+                               const QColor& caretColor) override;
+    /// The clear strip below the band, in device pixels.
+    virtual int bottomGap() const;
 };
 
 /// The usual base of a row that shows a `T`.

@@ -43,6 +43,7 @@
 #include "core/model/search/StudiesMoveStatusProxy.h"
 
 // Sharing
+#include "core/model/sharing/ShareStudyProxy.h"
 
 // Order exam and decision support
 
@@ -122,6 +123,7 @@ void ModelPrepCommandPhase2::execute()
     // Priors
 
     // Sharing
+    app().registerProxy<ShareStudyProxy>();
 
     // User names
     app().registerProxy<UserNamesProxy>();

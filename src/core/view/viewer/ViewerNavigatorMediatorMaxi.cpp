@@ -1,10 +1,12 @@
 #include "core/view/viewer/ViewerNavigatorMediatorMaxi.h"
 
+#include "core/view/sharing/ShareStudyViewMediators.h"
 #include "core/view/signin/SettingsViewMediators.h"
 #include "core/view/viewer/ViewerViewMaxiMediator.h"
 #include "platform/ui/ActionBar.h"
 #include "views/guide/GuideViews.h"
 #include "views/settings/SettingsView.h"
+#include "views/share/ShareStudyViews.h"
 #include "views/viewer/maxi/ViewerViewMaxi.h"
 
 void ViewerNavigatorMediatorMaxi::init()
@@ -19,6 +21,8 @@ void ViewerNavigatorMediatorMaxi::init()
     initGuides();
     bind<ViewerViewMaxiMediator, ViewerViewMaxi>([this] { setBar({_backButton, _menuButton}); });
     initSearch();
+    bind<ShareStudyViewMaxiMediator, ShareStudyViewMaxi>();
+    bind<ShareStudyViewMaxiMediator, ShareStudyViewMaxi2>();
 }
 
 // Each switch between the guides stacks a screen, so their back button leaves them all.

@@ -10,8 +10,10 @@ std::optional<QString> UserNameListParser::getErrors(const Xml& root)
 std::vector<UserPtr> UserNameListParser::parse(const Xml& root)
 {
     std::vector<UserPtr> users;
-    for (const Xml& user : root.child("users").children("user"))
-        users.push_back(parseUser(user));
+    for (const Xml& list : root.children("users")) {
+        for (const Xml& user : list.children("user"))
+            users.push_back(parseUser(user));
+    }
     return users;
 }
 
