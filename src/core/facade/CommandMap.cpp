@@ -34,6 +34,7 @@
 #include "core/controller/display/ToolCommands.h"
 
 // Viewer
+#include "core/controller/viewer/BrowsingCommands.h"
 #include "core/controller/viewer/LayoutCommands.h"
 #include "core/controller/viewer/OpeningCommands.h"
 
@@ -130,6 +131,9 @@ void ApplicationFacade::registerCommands()
     registerCommand<LibraryResetCommand>(DICOMLibraryNotification::LIBRARY_RESET);
 
     // Viewer
+    registerCommand<OpenStudyListViewCommand>(ViewNotification::OPEN_STUDY_LIST_VIEW);
+    registerCommand<OpenSeriesListViewCommand>(ViewNotification::OPEN_SERIES_LIST_VIEW);
+    registerCommand<OpenKeyImagesViewCommand>(ViewNotification::OPEN_KEY_IMAGES_VIEW);
     registerCommand<OpenViewerCommand>(ViewNotification::OPEN_VIEWER);
     registerCommand<ViewStudyCommand>(ViewNotification::VIEW_STUDY);
     registerCommand<ViewSeriesCommand>(ViewNotification::VIEW_SERIES);

@@ -17,6 +17,8 @@
 #include "views/search/SimpleSearchView.h"
 
 // Series and key images on the phone
+#include "core/view/viewer/StudyContentMediators.h"
+#include "views/viewer/mini/StudyContentViews.h"
 
 void MainViewNavigatorMediator::init()
 {
@@ -45,4 +47,6 @@ void MainViewNavigatorMediator::init()
     bind<MoveStudyViewMaxiMediator, MoveStudyViewMaxi>();
 
     // Series and key images on the phone
+    bind<SeriesListViewMiniMediator>(SeriesListViewMini::TYPE);
+    bind<KeyImagesViewMiniMediator>(KeyImagesViewMini::TYPE);
 }

@@ -10,6 +10,7 @@
 #include "views/guide/GuideViews.h"
 #include "views/settings/SettingsView.h"
 #include "views/viewer/maxi/ViewerViewMaxi.h"
+#include "views/viewer/mini/LibraryViews.h"
 #include "views/viewer/mini/ViewerViewMini.h"
 
 void MainMenuViewMaxiMediator::configView()
@@ -76,4 +77,7 @@ void MainMenuViewMiniMediator::onGoToViewer()
     Navigation::push<ViewerViewMini>();
 }
 
-void MainMenuViewMiniMediator::onViewSharedStudyList() {}
+void MainMenuViewMiniMediator::onViewSharedStudyList()
+{
+    Navigation::push<StudiesViewMini>();
+}

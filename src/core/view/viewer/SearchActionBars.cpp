@@ -15,15 +15,10 @@ using namespace DataNotification;
 
 namespace {
 
-template <class Body>
-void askSearchModel(Notification<Body> notification, std::type_identity_t<Body> body = {})
+std::function<void()> askingSearchModel(Notification<> request)
 {
-    Notifier::sendNotification(notification, std::move(body), app().getSearchProxy()->proxyName());
-}
-
-Button* reloadButton(Notification<> request)
-{
-    return Bar::icon(Icon{"refresh"}, "Reload", [request] { askSearchModel(request); });
+    return
+        [request] { Notifier::sendNotification(request, {}, app().getSearchProxy()->proxyName()); };
 }
 
 void clearSearchFields()
@@ -39,34 +34,46 @@ void ViewerNavigatorMediatorMaxi::initSearch()
         clearSearchFields();
         app().getSearchProxy()->clearSession();
     }));
-    Button* reload = navigator()->keep(reloadButton(REPEAT_LAST_REQUEST_IN_QRPROXY));
+    bindReload(QRViewMaxi::TYPE, askingSearchModel(REPEAT_LAST_REQUEST_IN_QRPROXY));
     bind<QRViewMaxiMediator, QRViewMaxi>([=, this] {
-        setBar({_backButton, clear, reload, _menuButton});
+        setBar({_backButton, clear, _reloadButton, _menuButton});
     });
 }
 
 void ViewerNavigatorMediatorMini::initSearch()
 {
     Button* clear = navigator()->keep(Bar::text("Clear", clearSearchFields));
-    Button* reloadServers = navigator()->keep(reloadButton(RELOAD_QR_SERVERS_LIST));
+    bindReload(CFindFormViewMini::TYPE, askingSearchModel(RELOAD_QR_SERVERS_LIST));
     bind<CFindFormViewMiniMediator, CFindFormViewMini>([=, this] {
-        setBar({_backButton, clear, reloadServers, _menuButton});
+        setBar({_backButton, clear, _reloadButton, _menuButton});
     });
 
     initPageChooser();
-    Button* retrieve =
-        navigator()->keep(Bar::text("Retrieve", [] { askSearchModel(MOVE_STUDIES); }));
-    Button* repeat = navigator()->keep(reloadButton(REPEAT_LAST_REQUEST_IN_QRPROXY));
+    _moveBut = navigator()->keep(
+        Bar::text("Retrieve", [this] { sendNotification(MOVE_STUDIES, {}, searchTarget()); }));
+    bindReload(CMoveViewMini::TYPE, askingSearchModel(REPEAT_LAST_REQUEST_IN_QRPROXY));
     bind<CMoveViewMiniMediator, CMoveViewMini>([=, this] {
-        setBar({_backButton, _pageChooser, retrieve, repeat, _menuButton});
+        setBar({_backButton, _pageChooser, _moveBut, _reloadButton, _menuButton});
     });
+}
+
+QString ViewerNavigatorMediatorMini::searchTarget() const
+{
+    return activeViewType() == "MyImportViewMini2" ? QString(MY_PATIENTS_MODEL)
+                                                   : app().getSearchProxy()->proxyName();
+}
+
+void ViewerNavigatorMediatorMini::configMyImportViewActionBar()
+{
+    setBar({_backButton, _pageChooser, _myImportListSortButton, _moveBut, _reloadButton});
 }
 
 void ViewerNavigatorMediatorMini::initPageChooser()
 {
     _pageChooser = navigator()->keep(new PageListCalloutButton);
     _pageChooser->setFontSize(Theme::TYPE_SMALL);
-    on(_pageChooser, ViewEvent::CHANGE, [](int page) { askSearchModel(GET_PAGE, page); });
+    on(_pageChooser, ViewEvent::CHANGE,
+       [this](int page) { sendNotification(GET_PAGE, page, searchTarget()); });
     const auto enableUnlessBusy = [this](const QString& state) {
         _pageChooser->setEnabled(state != QRProxyState::REQUEST);
     };

@@ -2,24 +2,30 @@
 
 #include "core/view/sharing/ShareStudyViewMediators.h"
 #include "core/view/signin/SettingsViewMediators.h"
+#include "core/view/viewer/ViewerViewMaxi2Mediator.h"
 #include "core/view/viewer/ViewerViewMaxiMediator.h"
 #include "platform/ui/ActionBar.h"
 #include "views/guide/GuideViews.h"
 #include "views/settings/SettingsView.h"
 #include "views/share/ShareStudyViews.h"
 #include "views/viewer/maxi/ViewerViewMaxi.h"
+#include "views/viewer/maxi/ViewerViewMaxi2.h"
 
 void ViewerNavigatorMediatorMaxi::init()
 {
-    NavigatorMediatorBase::init();
-    _backButton = navigator()->keep(Bar::back(Navigation::pop));
-    _menuButton = navigator()->keep(Bar::home(Navigation::popToMenu));
+    ViewerNavigatorMediator::init();
+    createViewerControls();
+    createSpareControls();
+    createMyPatientsButton();
+    followModels();
 
     bind<SettingsViewMaxiMediator, SettingsViewMaxi>([this] {
         setBar({_backButton, _menuButton});
     });
     initGuides();
-    bind<ViewerViewMaxiMediator, ViewerViewMaxi>([this] { setBar({_backButton, _menuButton}); });
+    bind<ViewerViewMaxiMediator, ViewerViewMaxi>([this] { configViewerActionBar(); });
+    bind<ViewerViewMaxi2Mediator, IViewerViewMaxi>(ViewerViewMaxi2::TYPE,
+                                                   [this] { configViewerActionBar(); });
     initSearch();
     bind<ShareStudyViewMaxiMediator, ShareStudyViewMaxi>();
     bind<ShareStudyViewMaxiMediator, ShareStudyViewMaxi2>();
@@ -28,7 +34,7 @@ void ViewerNavigatorMediatorMaxi::init()
 // Each switch between the guides stacks a screen, so their back button leaves them all.
 void ViewerNavigatorMediatorMaxi::initGuides()
 {
-    Button* back = navigator()->keep(Bar::back(Navigation::popToMenu));
+    Button* back = captioned(Bar::back(Navigation::popToMenu), "Back", "Back");
     Button* userInterface = navigator()->keep(
         Bar::text("User Interface", [] { Navigation::push<GUIGuideViewMaxi>(); }));
     Button* viewport =
@@ -40,4 +46,9 @@ void ViewerNavigatorMediatorMaxi::initGuides()
             setBar({back, userInterface, viewport});
         });
     }
+}
+
+void ViewerNavigatorMediatorMaxi::onRelevantPriorsClick()
+{
+    findPriors();
 }

@@ -1,16 +1,17 @@
 #pragma once
 
-#include "core/view/core/NavigatorMediatorBase.h"
+#include "core/view/viewer/ViewerNavigatorMediator.h"
+#include "records/viewer/SplitScreenMode.h"
 
-class Button;
+class MyImportCallout;
 
 /// Gives the tablet screens of the viewer side their mediators and their action bars.
-class ViewerNavigatorMediatorMaxi : public NavigatorMediatorBase {
+class ViewerNavigatorMediatorMaxi : public ViewerNavigatorMediator {
 public:
     static constexpr Word NAME{"ViewerNavigatorMediatorMaxi"};
 
     explicit ViewerNavigatorMediatorMaxi(ViewNavigator* navigator)
-        : NavigatorMediatorBase(NAME, navigator)
+        : ViewerNavigatorMediator(NAME, navigator)
     {
     }
 
@@ -19,6 +20,26 @@ private:
     void initGuides();
     void initSearch();
 
-    Button* _backButton = nullptr;
-    Button* _menuButton = nullptr;
+    static void onRelevantPriorsClick();
+
+    // ViewerActionBarsMaxi.cpp
+    /// Keeps the button, and has its caption follow the orientation.
+    Button* captioned(Button* button, const QString& landscape, const QString& portrait);
+    void createViewerControls();
+    void createSpareControls();
+    void createMyPatientsButton();
+    void followModels();
+    void correctViewerControls();
+    void configViewerActionBar();
+    void configMedRepActionBar();
+    void configMyImportActionBar();
+
+    Button* _showImageBut = nullptr;
+    Button* _splittingButton = nullptr;
+    Button* _relevantPriorsButton = nullptr;
+    Button* _demoBut = nullptr;
+    Button* _reloadBut = nullptr;
+    Button* _imageInfoButton = nullptr;
+    MyImportCallout* _myPatientsButton = nullptr;
+    QString _lastViewerDisplayStructure = ViewerDisplayStructure::LIST;
 };

@@ -1,17 +1,18 @@
 #pragma once
 
-#include "core/view/core/NavigatorMediatorBase.h"
+#include "core/view/viewer/ViewerNavigatorMediator.h"
 
-class Button;
+#include <QSet>
+
 class PageListCalloutButton;
 
 /// Gives the phone screens of the viewer side their mediators and their action bars.
-class ViewerNavigatorMediatorMini : public NavigatorMediatorBase {
+class ViewerNavigatorMediatorMini : public ViewerNavigatorMediator {
 public:
     static constexpr Word NAME{"ViewerNavigatorMediatorMini"};
 
     explicit ViewerNavigatorMediatorMini(ViewNavigator* navigator)
-        : NavigatorMediatorBase(NAME, navigator)
+        : ViewerNavigatorMediator(NAME, navigator)
     {
     }
 
@@ -20,7 +21,24 @@ private:
     void initSearch();
     void initPageChooser();
 
-    Button* _backButton = nullptr;
-    Button* _menuButton = nullptr;
+    /// The name of the archive-search model behind the screen on display.
+    QString searchTarget() const;
+    void configMyImportViewActionBar();
+    static void onRelevantPriorsClick();
+
+    // ViewerActionBarsMini.cpp
+    void initStudies();
+    Button* createModeButton();
+    void initSeriesAndViewer();
+    void initSeriesMonitoring();
+    void processSeriesLoadingStatus(const SeriesInfo& series);
+    void createMyImportSortButton();
+
+    Button* _studyListBut = nullptr;
+    Button* _myImportListSortButton = nullptr;
+    Button* _moveBut = nullptr;
     PageListCalloutButton* _pageChooser = nullptr;
+    bool _toolbarEnabled = true;
+    /// The series that open the viewer once they have loaded.
+    QSet<QString> _seriesMonitoringList;
 };

@@ -1,7 +1,6 @@
 // From the tablet viewer's screen to the bus.
 #include "core/view/viewer/ViewerViewMaxiMediator.h"
 
-#include "core/model/conference/MediaConnectorProxy.h"
 #include "core/model/core/ViewTypesProxy.h"
 #include "core/notifications/DataNotification.h"
 #include "core/notifications/ToolNotification.h"
@@ -12,29 +11,9 @@
 #include "records/library/StudyInfo.h"
 #include "records/reports/ReportViewData.h"
 #include "records/sharing/OpenShareStudyInstruction.h"
-#include "records/viewer/ListItemSerieData.h"
 #include "views/viewer/maxi/ViewerViewMaxi.h"
 
 using namespace ViewEvent;
-
-namespace {
-
-LoadDICOMDataCommandInfo seriesOf(const LoadRequest& request)
-{
-    const auto& row = std::get<ListItemSeriePtr>(request);
-    return {row->parentNodeID, row->id};
-}
-
-} // namespace
-
-template <class Data, class Function>
-void ViewerViewMaxiMediator::onUnlessFollowing(Event<Data> event, Function handler)
-{
-    on(view(), event, [handler](const Data& data, const QString& info) mutable {
-        if (!app().mediaConnector()->isViewer())
-            deliverTo(handler, data, info);
-    });
-}
 
 void ViewerViewMaxiMediator::passOnListActions()
 {
@@ -44,31 +23,14 @@ void ViewerViewMaxiMediator::passOnListActions()
     onUnlessFollowing(OPEN_REQUEST, [this](const OpenRequest& request, const QString& what) {
         onViewOpenRequest(request, what);
     });
-    onUnlessFollowing(LOAD_REQUEST, [](const LoadRequest& request) {
-        sendNotification(DataNotification::LOAD_IMAGES, seriesOf(request));
-    });
-    onUnlessFollowing(STOP_LOAD_REQUEST, [](const LoadRequest& request) {
-        sendNotification(DataNotification::STOP_LOADING_IMAGES_IN_STUDY, seriesOf(request));
-    });
-    onUnlessFollowing(LOAD_FULL_STUDY, [](const QString& nodeID) {
-        sendNotification(DataNotification::LOAD_IMAGES_IN_ALL_SERIES_IN_STUDY, {nodeID});
-    });
-    onUnlessFollowing(STOP_LOAD_FULL_STUDY, [](const QString& nodeID) {
-        sendNotification(DataNotification::STOP_LOAD_IMAGES_IN_ALL_SERIES_IN_STUDY, {nodeID});
-    });
+    passOnRowRequests();
     onUnlessFollowing(SHOW_HL7_REPORT, [](const StudyPtr& study) {
         sendNotification(ViewNotification::OPEN_REPORT_VIEW, study);
-    });
-    onUnlessFollowing(DELETE_STUDY, [](const StudyPtr& study) {
-        sendNotification(DataNotification::DELETE_STUDY, study);
     });
     on(view(), SHARE_REQUEST, [](const StudyPtr& study) {
         sendNotification(ViewNotification::OPEN_SHARE_STUDY, {study});
     });
-    on(view(), REPEAT, [](const StudyPtr& study) {
-        sendNotification(DataNotification::CHECK_MOVE_STATUS_FOR_STUDY, study->nodeID);
-    });
-    on(view(), STUDY_VIEW_FILTER_CHANGED, onStudyViewFilterChanged);
+    on(view(), STUDY_VIEW_FILTER_CHANGED, chooseStudyMode);
     on(view(), STUDY_SORT_CHANGED,
        [](const QString& sorting) { app().getViewTypeProxy()->setStudySorting(sorting); });
 }
@@ -127,14 +89,4 @@ void ViewerViewMaxiMediator::onDisplayStructureChange(const QString& structure)
         sendNotification(ViewNotification::IMAGE_SHOWN);
     else if (structure == ViewerDisplayStructure::COMBI)
         sendNotification(ViewNotification::SERIES_LIST_SHOWN);
-}
-
-void ViewerViewMaxiMediator::onStudyViewFilterChanged(const QString& mode)
-{
-    const bool isDemo = mode == Ownership::DEMO;
-    if (!isDemo && !DataMode::confirmMode(mode))
-        return;
-    ViewTypesProxy* modes = app().getViewTypeProxy();
-    modes->setSessionMode(isDemo ? SessionMode::DEMO_SESSION : SessionMode::MY_SESSION);
-    modes->setDisplayingDataMode(isDemo ? QString(DataMode::ALL) : mode);
 }

@@ -28,13 +28,12 @@ QString panelMediatorName(int index)
 } // namespace
 
 ViewerViewMaxiMediator::ViewerViewMaxiMediator(ViewerViewMaxi* view)
-    : ViewerViewMediator(NAME, view), _screen(*view)
+    : ViewerViewMediator(NAME, view), _screen(*view), _seriesRows(view->seriesList())
 {
 }
 
 void ViewerViewMaxiMediator::configView()
 {
-    _screen.seriesList().setDataProvider(_seriesRows);
     ViewerViewMediator::configView();
     _screen.setScreensLocked(app().getViewProxy()->screensLocked());
     _screen.sortCallout().setSortingValue(app().getViewTypeProxy()->studySorting());
@@ -44,7 +43,8 @@ void ViewerViewMaxiMediator::configView()
 
     followLayout();
     followStudies();
-    followSeries();
+    followSeries(_seriesRows);
+    listen(IMAGES_LOADING_STATUS, [this] { wordCompletedRows(); });
     passOnListActions();
     passOnOtherActions();
     _screen.setDisplayStructure(_temp->getProperty(ViewerViewMaxiState::KEY).displayStructure);
@@ -86,30 +86,6 @@ void ViewerViewMaxiMediator::followStudies()
         if (selection.key == activeKey())
             showSeriesRows();
         highlightStudy();
-    });
-}
-
-void ViewerViewMaxiMediator::followSeries()
-{
-    listen(SERIES_SELECTED, [this] { highlightSeries(); });
-    listen(SERIES_IMAGE_ADDED, [this](const SeriesPtr& series) {
-        updateRowOf(series, [&](ListItemSerieData& row) { row.image = series->miniature; });
-    });
-    listen(IMAGES_LOADING_STATUS, [this](const SeriesPtr& series) {
-        updateRowOf(series, [&](ListItemSerieData& row) {
-            row.loadingStatus = series->status;
-            row.loadingInfo = series->loadingInfo;
-        });
-        wordCompletedRows();
-    });
-    listen(LOADED_IMAGE_LIST_UPDATED, [this](const SeriesPtr& series) {
-        updateRowOf(series, &ListItemSerieData::readCounts);
-    });
-    listen(IMAGES_IN_SERIES_REMOVED, [this](const SeriesPtr& series) {
-        updateRowOf(series, [](ListItemSerieData& row) {
-            row.loadingInfo = "not loaded";
-            row.readCounts();
-        });
     });
 }
 
@@ -172,35 +148,14 @@ void ViewerViewMaxiMediator::highlightStudy()
 
 void ViewerViewMaxiMediator::showSeriesRows()
 {
-    std::vector<ListItemSeriePtr> rows;
-    if (const StudyPtr study = app().dicomLibrary()->getSelectedStudy(activeKey()))
-        std::ranges::transform(study->seriesLibrary, std::back_inserter(rows),
-                               ListItemSerieData::of);
-    _seriesRows->setSource(rows);
+    _seriesRows.show(app().dicomLibrary()->getSelectedStudy(activeKey()));
     wordCompletedRows();
-    highlightSeries();
-}
-
-void ViewerViewMaxiMediator::highlightSeries()
-{
-    const SeriesPtr series = app().dicomLibrary()->getSelectedSeries(activeKey());
-    _screen.seriesList().setSelectedIndex(_seriesRows->indexWhere(
-        [&](const ListItemSeriePtr& row) { return row->seriesInfo == series; }));
-}
-
-void ViewerViewMaxiMediator::updateRowOf(const SeriesPtr& series,
-                                         const std::function<void(ListItemSerieData&)>& update)
-{
-    for (const ListItemSeriePtr& row : _seriesRows->items()) {
-        if (row->seriesInfo == series)
-            update(*row);
-    }
 }
 
 void ViewerViewMaxiMediator::wordCompletedRows()
 {
     const bool listsOnly = _screen.displayStructure() == ViewerDisplayStructure::LIST;
-    for (const ListItemSeriePtr& row : _seriesRows->items()) {
+    for (const ListItemSeriePtr& row : _seriesRows.rows()) {
         if (row->loadingStatus.get() == Status::COMPLETE)
             row->loadingInfo = listsOnly ? "Loading complete, open viewer" : "Loading complete";
     }

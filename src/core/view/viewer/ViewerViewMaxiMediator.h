@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/model/core/TempProxy.h"
+#include "core/view/viewer/SeriesRowsBinding.h"
 #include "core/view/viewer/ViewerViewMediator.h"
-#include "platform/base/Collection.h"
 #include "records/viewer/SplitScreenMode.h"
 
 class ViewerViewMaxi;
@@ -33,30 +33,22 @@ private:
 
     void followLayout();
     void followStudies();
-    void followSeries();
     void showSplit(const SplitScreenMode& mode);
     void removePanelMediators();
     void showStudyRows();
     void showStudyStatus();
     void highlightStudy();
     void showSeriesRows();
-    void highlightSeries();
-    void updateRowOf(const SeriesPtr& series,
-                     const std::function<void(ListItemSerieData&)>& update);
     void wordCompletedRows();
 
     // The user's actions
     void passOnListActions();
     void passOnOtherActions();
-    /// For what someone who follows a presenter may not do.
-    template <class Data, class Function>
-    void onUnlessFollowing(Event<Data> event, Function handler);
     static bool select(const SelectDICOMDataCommandInfo* request, const QString& what);
     void onViewOpenRequest(const ViewEvent::OpenRequest& request, const QString& what);
     void onDisplayStructureChange(const QString& structure);
-    static void onStudyViewFilterChanged(const QString& mode);
 
     ViewerViewMaxi& _screen;
-    const CollectionPtr<ListItemSeriePtr> _seriesRows = makeCollection<ListItemSeriePtr>();
+    SeriesRowsBinding _seriesRows;
     int _panelCount = 0;
 };

@@ -20,7 +20,7 @@
 #include "views/viewer/ViewerView.h"
 
 ViewerViewMediator::ViewerViewMediator(QString name, ViewerView* view)
-    : ViewMediatorBase(std::move(name), view), _screen(*view)
+    : LibraryViewMediator(std::move(name), view), _screen(*view)
 {
 }
 
@@ -152,11 +152,6 @@ void ViewerViewMediator::showPosition()
 void ViewerViewMediator::showRole()
 {
     _screen.setStandartUserUI(app().mediaConnector()->isViewer());
-}
-
-QString ViewerViewMediator::activeKey()
-{
-    return app().getViewProxy()->activeKey();
 }
 
 ToolsProxyBase& ViewerViewMediator::activeTools()

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "core/view/core/ViewMediatorBase.h"
+#include "core/view/viewer/LibraryViewMediator.h"
 
 class ToolsProxyBase;
 class ViewerView;
 
 /// What the mediators of the phone and the tablet viewer share: the tool strip, the counters, the
 /// stepping controls and cine play, all for the active panel key.
-class ViewerViewMediator : public ViewMediatorBase {
+class ViewerViewMediator : public LibraryViewMediator {
 protected:
     ViewerViewMediator(QString name, ViewerView* view);
 
@@ -20,7 +20,6 @@ protected:
     /// Runs at set-up and whenever another key becomes the active one.
     virtual void showActiveKey();
 
-    static QString activeKey();
     static ToolsProxyBase& activeTools();
 
 private:

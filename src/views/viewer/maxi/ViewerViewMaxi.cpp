@@ -9,6 +9,8 @@
 #include "records/core/Status.h"
 #include "views/viewer/ImagePanel.h"
 #include "views/viewer/NextPreviousButton.h"
+#include "views/viewer/rows/SeriesRows.h"
+#include "views/viewer/rows/StudyRows.h"
 #include "views/worklists/StudyListControls.h"
 
 using namespace ViewerDisplayStructure;
@@ -40,7 +42,10 @@ QWidget* ViewerViewMaxi::buildLists()
     _studyList->setObjectName("studyList");
     _seriesList->setObjectName("seriesList");
     _seriesList->setEmptyText("No series");
+    _seriesList->setItemRenderer<SeriesListRenderer>();
     chooseStudyRows();
+    BrowsingRow::dress(*_studyList, Theme::SPACE_XS);
+    BrowsingRow::dress(*_seriesList);
 
     _studyFilterGroup =
         row({_studyModeFilterGroup.add("All", DataMode::ALL, Skins::segment),
@@ -169,9 +174,7 @@ void ViewerViewMaxi::showStudyStatus()
 {
     const QString mode = _studyModeFilterGroup.selectedValue();
     _studyList->setEmptyText(_studyStatus != Status::COMPLETE ? _studyStatusDescription
-                             : mode == DataMode::OWN_MODE     ? "No own exams"
-                             : mode == DataMode::SHARED_MODE  ? "No exams shared"
-                                                              : "No exams");
+                                                              : noStudiesText(mode));
 }
 
 void ViewerViewMaxi::setPlaying(bool playing)
@@ -195,7 +198,13 @@ void ViewerViewMaxi::setDemo(bool demo)
         panel->setDemo(demo);
 }
 
-void ViewerViewMaxi::chooseStudyRows() {}
+void ViewerViewMaxi::chooseStudyRows()
+{
+    if (isDemo())
+        _studyList->setItemRenderer<StudyListMaxiRendererDemo>();
+    else
+        _studyList->setItemRenderer<StudyListMaxiRenderer>();
+}
 
 void ViewerViewMaxi::showAlert(const QString& text, const QString& title)
 {

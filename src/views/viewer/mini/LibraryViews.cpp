@@ -1,0 +1,58 @@
+#include "views/viewer/mini/LibraryViews.h"
+
+#include "objects/alerts/Alerts.h"
+#include "platform/ui/Indicators.h"
+#include "platform/ui/Theme.h"
+#include "views/viewer/rows/SeriesRows.h"
+#include "views/viewer/rows/StudyRows.h"
+
+namespace {
+constexpr double ALERT_SHARE = 0.8;
+constexpr int SERIES_GAP = 6;
+} // namespace
+
+void LibraryViewMini::showAlert(const QString& text, const QString& title)
+{
+    auto* alert = new Alert(text, title);
+    alert->setFixedSize(size() * ALERT_SHARE);
+    alert->open(this, true);
+}
+
+StudiesViewMini::StudiesViewMini()
+    : LibraryViewMini(TYPE), _studiesList(new List<StudyPtr>),
+      _infoLine((new Label({}, Label::Caption, Overflow::Elide))->centred()),
+      _busySpinner(stack({cell(new BusyIndicator).align(Align::Center, Align::Start)})
+                       ->padding(dp(Theme::SPACE_L))
+                       ->passThrough())
+{
+    _studiesList->setObjectName("studiesList");
+    BrowsingRow::dress(*_studiesList, Theme::SPACE_XS);
+    setDemo(false);
+    setContent(column({grow(stack({_studiesList, _busySpinner})), _infoLine})
+                   ->gap(dp(Theme::SPACE_XS))
+                   ->padding(0, dp(Theme::SPACE_XS)));
+}
+
+void StudiesViewMini::setInfo(const QString& text, bool busy)
+{
+    const bool hasRows = _studiesList->count() > 0;
+    _studiesList->setEmptyText(text);
+    _infoLine->setText(text)->setVisible(hasRows);
+    _busySpinner->setVisible(busy && !hasRows);
+}
+
+void StudiesViewMini::setDemo(bool demo)
+{
+    _demo = demo;
+    if (demo)
+        _studiesList->setItemRenderer<StudyListMiniRendererDemo>();
+    else
+        _studiesList->setItemRenderer<StudyListMiniRenderer>();
+}
+
+SeriesViewMini::SeriesViewMini() : LibraryViewMini(TYPE), _list(new DICOMList<ListItemSeriePtr>)
+{
+    _list->list()->setItemRenderer<SeriesListMiniRenderer>();
+    BrowsingRow::dress(*_list->list(), SERIES_GAP);
+    setContent(column({grow(_list)})->padding(0, dp(SERIES_GAP), 0, 0));
+}
