@@ -21,31 +21,6 @@ using standin::Fault;
 
 namespace {
 
-/// Keeps the bodies of one notification.
-template <class Body>
-class Heard : public Mediator {
-public:
-    explicit Heard(Notification<Body> notification) : Mediator("Heard"), _notification(notification)
-    {
-    }
-
-    static const std::vector<Body>& on(Notification<Body> notification)
-    {
-        const auto listener = std::make_shared<Heard>(notification);
-        app().registerMediator(listener);
-        return listener->_bodies;
-    }
-
-private:
-    void onRegister() override
-    {
-        listen(_notification, [this](const Body& body) { _bodies.push_back(body); });
-    }
-
-    Notification<Body> _notification;
-    std::vector<Body> _bodies;
-};
-
 class Browsing : public Journey {
 protected:
     explicit Browsing(const Device& device)
@@ -138,7 +113,7 @@ TEST_F(PhoneBrowsing, LoadsAStudyAndGoesThroughItsSeriesToTheViewer)
     waitFor("Stop loading");
     checkPictures("studies");
     tap("Stop loading");
-    server.release();
+    server.heal();
     tap("Load study", rowOf(Exam::MR));
     waitFor("View study");
     EXPECT_TRUE(shows(QString("Images: %1/%1").arg(libraryStudy(Exam::MR)->totalImages.get())));
@@ -174,7 +149,7 @@ TEST_F(PhoneBrowsing, FiltersAndSortsTheStudies)
     choose("View", "Demo");
     waitForText("Loading...");
     EXPECT_EQ(listedStudies(), "");
-    server.release();
+    server.heal();
     waitForText("Loaded");
     EXPECT_EQ(listedStudies(), "1010 1011");
     choose("View", "Shared");
@@ -230,11 +205,11 @@ TEST_F(PhoneBrowsing, TheSeriesListFollowsTheActivePanelAndSharingTheFirst)
     EXPECT_EQ(waitFor<ListBase>()->count(), 2);
     EXPECT_EQ(waitFor<ListBase>()->selectedIndex(), 1);
 
-    const auto& shared = Heard<OpenShareStudyInstruction>::on(ViewNotification::OPEN_SHARE_STUDY);
+    StudyPtr shared;
+    const Subscription watching = app().listen(ViewNotification::OPEN_SHARE_STUDY, [&](const OpenShareStudyInstruction& request) { shared = request.studyInfo; });
     tap("Study List");
     tap("Share");
-    ASSERT_EQ(shared.size(), 1u);
-    EXPECT_EQ(shared[0].studyInfo, libraryStudy(Exam::MR));
+    EXPECT_EQ(shared, libraryStudy(Exam::MR));
 }
 
 TEST_F(PhoneBrowsing, TheViewersBarReachesFourScreensAndRemembersTheToolStrip)
@@ -252,18 +227,18 @@ TEST_F(PhoneBrowsing, TheViewersBarReachesFourScreensAndRemembersTheToolStrip)
 
 TEST_F(PhoneBrowsing, PriorsAreNeverSoughtForAPatientFromBeforeAReset)
 {
-    const auto& searches = Heard<FRPCData>::on(DataNotification::FIND_RELEVANT_PRIORS);
+    QStringList searches;
+    const Subscription watching = app().listen(DataNotification::FIND_RELEVANT_PRIORS, [&](const FRPCData& request) { searches << request.pid; });
     viewStudy(Exam::US);
     server.next("studies/all", Fault::hold());
     send(DataNotification::RELOAD_STUDIES);
     tap("Comparisons");
     EXPECT_TRUE(searches.empty());
 
-    server.release();
+    server.heal();
     viewStudy(Exam::CR);
     tap("Comparisons");
-    ASSERT_EQ(searches.size(), 1u);
-    EXPECT_EQ(searches[0].pid, libraryStudy(Exam::CR)->patientId.get());
+    EXPECT_EQ(searches, QStringList{libraryStudy(Exam::CR)->patientId});
 }
 
 TEST_F(PhoneBrowsing, AMonitoredSeriesOpensTheViewerWhenItHasLoaded)
@@ -353,7 +328,7 @@ TEST_F(TabletBrowsing, TheStudyListLoadsAndOpensAStudy)
     server.next("studies/demo", Fault::hold());
     tap("Reload Studies");
     EXPECT_EQ(bar(), "Back, Demo, Reload Studies, Home");
-    server.release();
+    server.heal();
 
     WAIT_FOR(listedStudies() == "1010 1011");
     tap("Load study", rowOf("1011"));

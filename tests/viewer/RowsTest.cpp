@@ -14,6 +14,7 @@ protected:
     List<Item>* showRows(std::vector<Item> items)
     {
         using namespace ViewEvent;
+        delete findShown<ListBase>();
         auto* list = new List<Item>;
         list->template setItemRenderer<Row>();
         list->setItems(std::move(items));

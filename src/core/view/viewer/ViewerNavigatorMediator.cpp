@@ -10,7 +10,9 @@
 #include "platform/ui/Theme.h"
 #include "records/library/DICOMDataCommandInfo.h"
 #include "records/reports/FRPCData.h"
+#include "records/sharing/OpenShareStudyInstruction.h"
 #include "skins/IS.h"
+#include "views/share/ShareStudyViews.h"
 #include "views/viewer/BarCallouts.h"
 
 void ViewerNavigatorMediator::init()
@@ -26,6 +28,13 @@ void ViewerNavigatorMediator::init()
     bindReload(Word{"MedicalReportSWVViewMaxi"}, [] { sendNotification(RELOAD_MEDICAL_REPORT); });
     for (const char* type : {"HL7ReportViewMaxi", "HL7ReportViewMini"})
         bindReload(Word{type}, [] { sendNotification(RELOAD_HL7REPORT); });
+    for (const Word type : {ShareStudyViewMaxi::TYPE, ShareStudyViewMini::TYPE}) {
+        bindReload(type, [this] {
+            const ViewData& data = navigator()->activeView()->data();
+            if (const StudyPtr study = data.value<OpenShareStudyInstruction>().studyInfo)
+                sendNotification(LOAD_USERS_LIST_IN_SHARE_STUDIES_PROXY, study->nodeID);
+        });
+    }
     for (const char* type : {"MyImportViewMaxi", "MyImportViewMaxi2", "MyImportViewMini2"}) {
         bindReload(Word{type},
                    [] { sendNotification(REPEAT_LAST_REQUEST_IN_QRPROXY, {}, MY_PATIENTS_MODEL); });

@@ -25,6 +25,7 @@ StudiesViewMini::StudiesViewMini()
                        ->padding(dp(Theme::SPACE_L))
                        ->passThrough())
 {
+    setTitle("Studies");
     _studiesList->setObjectName("studiesList");
     BrowsingRow::dress(*_studiesList, Theme::SPACE_XS);
     setDemo(false);

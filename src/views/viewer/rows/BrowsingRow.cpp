@@ -9,15 +9,24 @@
 #include "platform/ui/Theme.h"
 
 namespace {
-constexpr Icon NoImage{"hide_image", 32, 32};
+
+constexpr double SELECTION_TINT = 0.18;
+
+void drawNoImage(QPainter& painter, const QRectF& box, const QColor& ink)
+{
+    Theme::drawGlyph(painter, centredIn(box, box.size() / 2), "image", ink);
 }
+
+constexpr Art NoImage{drawNoImage, 64, 64};
+
+} // namespace
 
 void BrowsingRow::dress(ListBase& list, int gap)
 {
     RowStyle style;
     style.alternatingItemColors = {Theme::SURFACE};
     style.rollOverColor = Theme::RAISED;
-    style.selectionColor = Theme::LINE;
+    style.selectionColor = Theme::withAlpha(Theme::accent(), SELECTION_TINT);
     list.setRowStyle(style);
     list.setListLayout({.gap = dp(gap)});
 }
@@ -26,7 +35,7 @@ BrowsingRow::BrowsingRow()
     : progressRange(new ProgressBar), _thumbImage(new Picture(NoImage, Picture::Fit)),
       _busySpinner(new BusyIndicator)
 {
-    const int radius = dp(Theme::RADIUS) / 2;
+    const int radius = dp(Theme::RADIUS) * 3 / 2;
     _thumbImage->setColor(Theme::MUTED)->setCornerRadius(radius)->setObjectName("thumbImage");
     _thumbnail = stack({_thumbImage, centered(_busySpinner)})
                      ->background(Theme::VIEWPORT, radius)

@@ -69,7 +69,8 @@ void SeriesRow::showItem()
         return;
     const ListItemSerieData& series = *item();
     _nameLabel->setText(series.seriesName);
-    _descriptionLabel->setText(series.description);
+    _descriptionLabel->setText(series.description)
+        ->setVisible(series.description.get() != series.seriesName.get());
     _imagesCountLabel->setText(imageCount(series.loadedImages, series.totalImages));
     _loadingInfoLabel->setText(series.loadingInfo);
     showButtons(series);
