@@ -14,6 +14,7 @@ TEST_P(Following, AConferenceViewerCannotChooseInTheStudyList)
     ASSERT_TRUE(connector().isViewer());
     send(ViewNotification::SHOW_STUDY_LIST);
     Navigation::push(isPhone() ? viewClass<StudiesViewMini>() : viewClass<ViewerViewMaxi>());
+    waitFor("Load study");
     const StudyPtr study = waitFor<List<StudyPtr>>()->itemAt(0);
     send(SelectNotification::SELECT_STUDY, {study->nodeID});
     const QString presentersControl = isPhone() ? "View" : "Comparisons";
@@ -23,7 +24,7 @@ TEST_P(Following, AConferenceViewerCannotChooseInTheStudyList)
     EXPECT_EQ(study->seriesImagesStatus.get(), Status::NOT_LOADED);
 
     connector().disconnect();
-    waitForStudies();
-    send(SelectNotification::SELECT_STUDY, {library().getStudiesInformationList().at(0)->nodeID});
+    send(DataNotification::RELOAD_STUDIES);
+    send(SelectNotification::SELECT_STUDY, {libraryStudy(Exam::CT)->nodeID});
     EXPECT_TRUE(findShown<Button>(presentersControl));
 }

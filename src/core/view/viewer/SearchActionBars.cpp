@@ -49,11 +49,12 @@ void ViewerNavigatorMediatorMini::initSearch()
     });
 
     initPageChooser();
+    _backArrow = navigator()->keep(Bar::back(Navigation::pop));
     _moveBut = navigator()->keep(
         Bar::text("Retrieve", [this] { sendNotification(MOVE_STUDIES, {}, searchTarget()); }));
     bindReload(CMoveViewMini::TYPE, askingSearchModel(REPEAT_LAST_REQUEST_IN_QRPROXY));
     bind<CMoveViewMiniMediator, CMoveViewMini>([=, this] {
-        setBar({_backButton, _pageChooser, _moveBut, _reloadButton, _menuButton});
+        setBar({_backArrow, _pageChooser, _moveBut, _reloadButton, _menuButton});
     });
 }
 
@@ -65,7 +66,7 @@ QString ViewerNavigatorMediatorMini::searchTarget() const
 
 void ViewerNavigatorMediatorMini::configMyImportViewActionBar()
 {
-    setBar({_backButton, _pageChooser, _myImportListSortButton, _moveBut, _reloadButton});
+    setBar({_backArrow, _pageChooser, _myImportListSortButton, _moveBut, _reloadButton});
 }
 
 void ViewerNavigatorMediatorMini::initPageChooser()

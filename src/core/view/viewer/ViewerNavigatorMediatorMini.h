@@ -36,6 +36,8 @@ private:
 
     Button* _studyListBut = nullptr;
     Button* _myImportListSortButton = nullptr;
+    /// For the bars that have no room for the back button's caption.
+    Button* _backArrow = nullptr;
     Button* _moveBut = nullptr;
     PageListCalloutButton* _pageChooser = nullptr;
     bool _toolbarEnabled = true;
