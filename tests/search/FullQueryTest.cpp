@@ -115,6 +115,7 @@ TEST_P(FullQuery, KeepsTicksAcrossPagesAndMovesExactlyThose)
         advance(1000);
         EXPECT_FALSE(findShown<ImageACPopUp>());
     }
+    waitForView(isPhone() ? "StudiesViewMini" : "ViewerViewMaxi");
 }
 
 TEST_P(FullQuery, LeavingAfterAMoveCancelsTheExitOnTheTabletOnly)

@@ -27,7 +27,8 @@ protected:
     {
         start(device);
         signIn();
-        waitUntil([] { return app().dicomLibrary()->getStudiesLoadingStatus() == Status::COMPLETE; });
+        waitUntil(
+            [] { return app().dicomLibrary()->getStudiesLoadingStatus() == Status::COMPLETE; });
     }
 
     QString bar() const
@@ -206,7 +207,9 @@ TEST_F(PhoneBrowsing, TheSeriesListFollowsTheActivePanelAndSharingTheFirst)
     EXPECT_EQ(waitFor<ListBase>()->selectedIndex(), 1);
 
     StudyPtr shared;
-    const Subscription watching = app().listen(ViewNotification::OPEN_SHARE_STUDY, [&](const OpenShareStudyInstruction& request) { shared = request.studyInfo; });
+    const Subscription watching =
+        app().listen(ViewNotification::OPEN_SHARE_STUDY,
+                     [&](const OpenShareStudyInstruction& request) { shared = request.studyInfo; });
     tap("Study List");
     tap("Share");
     EXPECT_EQ(shared, libraryStudy(Exam::MR));
@@ -228,7 +231,9 @@ TEST_F(PhoneBrowsing, TheViewersBarReachesFourScreensAndRemembersTheToolStrip)
 TEST_F(PhoneBrowsing, PriorsAreNeverSoughtForAPatientFromBeforeAReset)
 {
     QStringList searches;
-    const Subscription watching = app().listen(DataNotification::FIND_RELEVANT_PRIORS, [&](const FRPCData& request) { searches << request.pid; });
+    const Subscription watching =
+        app().listen(DataNotification::FIND_RELEVANT_PRIORS,
+                     [&](const FRPCData& request) { searches << request.pid; });
     viewStudy(Exam::US);
     server.next("studies/all", Fault::hold());
     send(DataNotification::RELOAD_STUDIES);
