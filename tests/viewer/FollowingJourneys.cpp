@@ -12,7 +12,7 @@ TEST_P(Following, AConferenceViewerCannotChooseInTheStudyList)
     arrive(GetParam());
     join(Session::SHARED);
     ASSERT_TRUE(connector().isViewer());
-    library().setStudyFilter(nullptr); // Empty until a presenter names the studies.
+    admit("okafor", UserType::SUPER_USER);
     send(ViewNotification::SHOW_STUDY_LIST);
     Navigation::push(isPhone() ? viewClass<StudiesViewMini>() : viewClass<ViewerViewMaxi>());
     waitFor("Load study");
