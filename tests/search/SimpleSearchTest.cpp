@@ -90,8 +90,8 @@ TEST_P(SimpleSearch, FindsAPatientOfTheLastWeekAndKeepsTheList)
                          [&](const StudyPtr& study) { opened = study->accessionNumber; });
         tap("Alvarez, Maria");
         EXPECT_EQ(opened, "A24001");
+        waitForText("Enlarging 10 mm nodule");
         tap("Back");
-        reopen();
         EXPECT_THAT(rows(), byName);
     }
 }

@@ -41,15 +41,12 @@ ON_PHONE_AND_TABLET(ReviewedFlag);
 TEST_P(ReviewedFlag, MovesAnExamToTheReviewedListUnlessTheServerRefuses)
 {
     openList("Completed");
-    StudyPtr opened;
-    const auto listener = app().listen(ViewNotification::OPEN_REPORT_VIEW,
-                                       [&](const StudyPtr& study) { opened = study; });
     server.always(REVIEWS, Fault::answer(R"({"status": {"status": "error"}})"));
     tap("Gallo, Lucia");
-    ASSERT_TRUE(opened);
-    setFlag(opened->accessionNumber, true);
+    WAIT_FOR(server.count(REVIEWS) == 1);
     waitForAnswer(GALLO);
-    openList("Completed");
+    tap("Back");
+    waitForList("Completed");
     EXPECT_EQ(names(), "Gallo Hughes Ito Jovanovic");
 
     server.heal();

@@ -14,6 +14,7 @@ void addEndpoints(Router& router)
     STANDIN_AREA(addSharingEndpoints);
     STANDIN_AREA(addGroupEndpoints);
     STANDIN_AREA(addRenderingEndpoints);
+    STANDIN_AREA(addReportEndpoints);
     STANDIN_AREA(addWorklistEndpoints);
     STANDIN_AREA(addSearchEndpoints);
 }

@@ -1,5 +1,6 @@
 #include "LibraryEndpoints.h"
 
+#include "ReportEndpoints.h"
 #include "platform/base/Convert.h"
 
 #include <set>
@@ -69,6 +70,9 @@ QString studyElement(const Call& call, Study& study)
             leaf("patient_dob", study.patient.birthDate.toString("MM/dd/yyyy")) +
             leaf("modality", study.modality) + leaf("accession_number", study.accessionNumber) +
             leaf("sub_type", SUB_TYPE) + leaf("node_type", "dicom") +
+            leaf("has_lab_report", flag(hasPathologyReport(study))) +
+            leaf("medical_report",
+                 call.request.origin + "/apps/endpoints/study/medical-report/" + study.nodeId) +
             element("study_content", {}, rights) +
             leaf("status", isImporting ? "in_progress" : "complete") +
             element("series_list", {}, series));

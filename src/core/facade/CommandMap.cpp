@@ -47,6 +47,7 @@
 #include "core/controller/search/SearchCommands.h"
 
 // Reports and priors
+#include "core/controller/reports/ReportCommands.h"
 
 // Sharing
 #include "core/controller/sharing/SharingCommands.h"
@@ -173,6 +174,10 @@ void ApplicationFacade::registerCommands()
     registerCommand<CheckMoveStatusForStudyCommand>(DataNotification::CHECK_MOVE_STATUS_FOR_STUDY);
 
     // Reports and priors
+    registerCommand<OpenReportViewCommand>(ViewNotification::OPEN_REPORT_VIEW);
+    registerCommand<FindRelevantPriorsCommand>(DataNotification::FIND_RELEVANT_PRIORS);
+    registerCommand<LoadStudiesAfterRetrievingCommand>(
+        DataNotification::LOAD_STUDIES_AFTER_RETRIEVING);
 
     // Sharing
     registerCommand<OpenShareStudyCommand>(ViewNotification::OPEN_SHARE_STUDY);

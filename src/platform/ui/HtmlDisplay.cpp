@@ -69,7 +69,7 @@ void clearBackgrounds(QTextFrame* frame)
         clearBackgrounds(child);
 }
 
-void adaptToTheme(QTextDocument& document)
+void adaptToTheme(QTextDocument& document, int lineHeight)
 {
     QTextCursor cursor(&document);
     cursor.beginEditBlock();
@@ -78,6 +78,7 @@ void adaptToTheme(QTextDocument& document)
         format.clearBackground();
         // Preformatted lines would run out of the screen.
         format.setNonBreakableLines(false);
+        format.setLineHeight(lineHeight, QTextBlockFormat::ProportionalHeight);
         cursor.setPosition(block.position());
         cursor.setBlockFormat(format);
         for (const QTextLayout::FormatRange& range : block.textFormats()) {
@@ -110,7 +111,7 @@ void HtmlDisplay::setHtml(const QString& html)
 {
     _html = html;
     _document->setHtml(html);
-    adaptToTheme(*_document);
+    adaptToTheme(*_document, _lineHeight);
     updateGeometry();
     update();
 }
@@ -123,6 +124,31 @@ void HtmlDisplay::setText(const QString& text)
 void HtmlDisplay::setFontSize(int size)
 {
     _document->setDefaultFont(Theme::font(size));
+    updateGeometry();
+    update();
+}
+
+void HtmlDisplay::removeEmptyParagraphs()
+{
+    const auto isTopLevel = [this](const QTextBlock& block) {
+        return !block.isValid() || QTextCursor(block).currentFrame() == _document->rootFrame();
+    };
+    QTextCursor cursor(_document.get());
+    cursor.beginEditBlock();
+    for (int number = _document->blockCount() - 1; number >= 0; --number) {
+        const QTextBlock block = _document->findBlockByNumber(number);
+        // Qt keeps a block on either side of a table.
+        if (!block.text().trimmed().isEmpty() || !isTopLevel(block) ||
+            !isTopLevel(block.previous()) || !isTopLevel(block.next()))
+            continue;
+        // It goes with the separator before it; the first block, with the one after it.
+        const int start = std::max(block.position() - 1, 0);
+        cursor.setPosition(start);
+        cursor.setPosition(std::min(start + block.length(), _document->characterCount() - 1),
+                           QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    }
+    cursor.endEditBlock();
     updateGeometry();
     update();
 }

@@ -21,6 +21,10 @@ public:
     void setText(const QString& text);
     /// The size of the body text, for 160 dpi.
     void setFontSize(int size);
+    /// In percent of the font's own, for the texts that are set from now on.
+    void setLineHeight(int percent) { _lineHeight = percent; }
+    /// Drops the paragraphs of the present text that show nothing, except in tables.
+    void removeEmptyParagraphs();
 
     /// The text without its markup.
     QString text() const override;
@@ -37,5 +41,6 @@ private:
     QSizeF layOut(int width) const;
 
     QString _html;
+    int _lineHeight = 100;
     std::unique_ptr<QTextDocument> _document;
 };

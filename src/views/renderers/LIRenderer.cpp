@@ -86,6 +86,19 @@ void FadedLIRenderer::drawBackgroundService(QPainter& painter, std::optional<QCo
     }
 }
 
+void FadedLIRenderer::drawUnderline(QPainter& painter) const
+{
+    const double length = UNDERLINE_SHARE * width();
+    const double rest = width() - length;
+    const double top = height() - bottomGap();
+    // The gradient lies further right than the line, whose first stretch stays faint.
+    painter.fillRect(QRectF(rest / 2, top, rest / 2, UNDERLINE_HEIGHT),
+                     Theme::withAlpha(Qt::white, 0.4));
+    painter.setClipRect(QRectF(rest / 2, top, length, UNDERLINE_HEIGHT));
+    fillFading(painter, {rest, top, length, UNDERLINE_HEIGHT}, Qt::white,
+               {{0, 0.4}, {30, 1}, {97, 1}, {127, 0.4}, {157, 1}, {224, 1}, {255, 0.4}});
+}
+
 int FadedLIRenderer::bottomGap() const
 {
     return bottomMargin();

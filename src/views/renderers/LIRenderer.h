@@ -33,6 +33,8 @@ protected:
                                const QColor& caretColor) override;
     /// The clear strip below the band, in device pixels.
     virtual int bottomGap() const;
+    /// A centred line directly below the band, for a row that does mark its selection.
+    void drawUnderline(QPainter& painter) const;
 };
 
 /// The usual base of a row that shows a `T`.

@@ -37,6 +37,9 @@
 #include "core/model/groups/GroupProxy.h"
 
 // Reports and priors
+#include "core/model/reports/MedicalReportProxy.h"
+#include "core/model/reports/RPProxy.h"
+#include "core/model/reports/StudyLoadingAutomatizationRPProxy.h"
 
 // Archive search and moves
 #include "core/model/search/QRProxy.h"
@@ -110,6 +113,7 @@ void ModelPrepCommandPhase2::execute()
     app().registerProxy<NewTextChatProxy>();
 
     // Report pictures
+    app().registerProxy<MedicalReportProxy>();
 
     // Screen state
     app().registerProxy<TempProxy>();
@@ -121,6 +125,8 @@ void ModelPrepCommandPhase2::execute()
         app().registerProxy<QRProxy>();
 
     // Priors
+    app().registerProxy<RPProxy>();
+    app().registerProxy<StudyLoadingAutomatizationRPProxy>();
 
     // Sharing
     app().registerProxy<ShareStudyProxy>();

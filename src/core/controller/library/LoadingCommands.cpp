@@ -7,6 +7,7 @@
 #include "core/model/library/DICOMDataLoader.h"
 #include "core/model/library/DICOMLibrary.h"
 #include "core/model/library/StudyCMoveStatusProxy.h"
+#include "core/model/reports/StudyLoadingAutomatizationRPProxy.h"
 #include "core/model/signin/UserDataProxy.h"
 #include "core/model/viewer/ViewProxy.h"
 #include "core/model/worklists/DeleteStudyProxy.h"
@@ -67,6 +68,8 @@ void AddStudyInfoToLibraryCommand::execute(const StudyList& studies)
     app().dicomLibrary()->setStudyList(studies);
     if (!isImporting)
         app().dicomLibrary()->removeEmptyContent();
+    app().getStudyLoadingAutomatizationRPProxy()->updateFromStudyList(
+        app().dicomLibrary()->getUnfilteredStudyList());
 }
 
 void ResetLibraryCommand::execute()

@@ -59,9 +59,9 @@ void LogoutCommand::execute()
                 "GroupProxy"});
     app().getViewTypeProxy()->setSessionMode(SessionMode::MY_SESSION);
     app().getViewTypeProxy()->setDisplayingDataMode(DataMode::ALL);
-    models.end({"QRProxy2", "QRProxy", "StudyLoadingAutomatizationRPProxy", "ShareStudyProxy",
-                "StudiesMoveStatusProxy", "UserNamesProxy", "ToolsProxy", "DSProxy",
-                "OrderExamProxy"});
+    models.end({"QRProxy2", "QRProxy", "RPProxy", "StudyLoadingAutomatizationRPProxy",
+                "ShareStudyProxy", "StudiesMoveStatusProxy", "UserNamesProxy", "ToolsProxy",
+                "DSProxy", "OrderExamProxy"});
     models.end(facade().proxyNames());
 
     // Last, because the steps above may write screen state; and before the note that follows.

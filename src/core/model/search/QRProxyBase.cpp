@@ -12,7 +12,6 @@ using namespace QRProxyState;
 
 namespace {
 
-constexpr Word INACCESSIBLE{"The server is inaccessible."};
 constexpr Word LOADING{"Loading..."};
 constexpr int FIRST_GROUP_DELAY = 10;
 

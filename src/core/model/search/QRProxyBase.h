@@ -64,6 +64,8 @@ public:
     void repeatLastRequest() override;
 
 protected:
+    static constexpr Word INACCESSIBLE{"The server is inaccessible."};
+
     using Variables = std::vector<std::pair<QString, QString>>;
 
     /// Silences the model, whose name a successor may take.
@@ -96,6 +98,7 @@ protected:
     /// Sends a move request and runs the move line. It interrupts a server list or a search.
     void startMove(const QString& address, Word method, const Variables& variables);
     virtual void onMoveComplete(const QString& answer);
+    void resetMoveData() { setLine(_moveLine, QRProxyState::NONE); }
 
 private:
     struct Line {

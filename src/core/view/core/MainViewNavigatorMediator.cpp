@@ -9,6 +9,9 @@
 #include "views/worklists/PatientListScreens.h"
 
 // Reports
+#include "core/view/reports/ReportViewMediators.h"
+#include "views/reports/ReportViews.h"
+#include "views/reports/SelectPriorReportViews.h"
 
 // Simple search and moves
 #include "core/view/search/MoveStudyViewMaxiMediator.h"
@@ -40,6 +43,10 @@ void MainViewNavigatorMediator::init()
     bind<ScheduledPatientListViewMiniMediator, ScheduledPatientListViewMini>();
 
     // Reports
+    bind<ReportViewMaxiMediator, ReportViewMaxi>();
+    bind<ReportViewMiniMediator, ReportViewMini>();
+    bind<SelectPriorReportViewMaxiMediator, SelectPriorReportViewMaxi>();
+    bind<SelectPriorReportViewMiniMediator, SelectPriorReportViewMini>();
 
     // Simple search and moves
     bind<SimpleSearchViewMiniMediator, SimpleSearchViewMini>();

@@ -6,6 +6,7 @@
 #include "core/notifications/DataNotification.h"
 #include "core/notifications/InfoNotification.h"
 #include "core/notifications/ViewNotification.h"
+#include "core/view/reports/HL7ReportMediators.h"
 #include "records/core/Modes.h"
 #include "records/library/DICOMDataCommandInfo.h"
 #include "records/viewer/ListItemSerieData.h"
@@ -95,13 +96,11 @@ void StudiesViewMiniMediator::followRows()
         selectStudy(study);
         Navigation::replace<SeriesViewMini>();
     });
-    onUnlessFollowing(SHOW_HL7_REPORT, openReport);
+    onUnlessFollowing(SHOW_HL7_REPORT, openHL7Report);
     on(view(), MODE_CHANGE, [](const QString& mode) {
         sendNotification(DataNotification::DISPLAYING_DATA_MODE_CHANGING, mode);
     });
 }
-
-void StudiesViewMiniMediator::openReport(const StudyPtr&) {}
 
 void StudiesViewMiniMediator::updateStudyList()
 {

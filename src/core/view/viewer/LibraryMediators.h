@@ -13,9 +13,6 @@ public:
 
     explicit StudiesViewMiniMediator(StudiesViewMini* view);
 
-    /// Pushes the phone's report screen.
-    static void openReport(const StudyPtr& study);
-
 private:
     void configView() override;
     void followModels();

@@ -7,6 +7,7 @@
 #include "core/notifications/DataNotification.h"
 #include "core/notifications/LoginNotification.h"
 #include "core/notifications/ViewNotification.h"
+#include "core/view/reports/HL7ReportMediators.h"
 #include "core/view/viewer/LibraryMediators.h"
 #include "core/view/viewer/ViewerViewMiniMediator.h"
 #include "platform/ui/ActionBar.h"
@@ -88,7 +89,7 @@ void ViewerNavigatorMediatorMini::initSeriesAndViewer()
     Button* studyList = navigator()->keep(Bar::text("Study List", backToStudies));
     Button* report = navigator()->keep(Bar::text("Report", [] {
         if (const StudyPtr study = selectedStudy())
-            StudiesViewMiniMediator::openReport(study);
+            openHL7Report(study);
     }));
     bind<SeriesViewMiniMediator, SeriesViewMini>([=, this] {
         setBar({studyList, report, split, _menuButton});

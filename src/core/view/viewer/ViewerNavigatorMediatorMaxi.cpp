@@ -27,6 +27,7 @@ void ViewerNavigatorMediatorMaxi::init()
     bind<ViewerViewMaxi2Mediator, IViewerViewMaxi>(ViewerViewMaxi2::TYPE,
                                                    [this] { configViewerActionBar(); });
     initSearch();
+    initReports();
     bind<ShareStudyViewMaxiMediator, ShareStudyViewMaxi>();
     bind<ShareStudyViewMaxiMediator, ShareStudyViewMaxi2>();
 }
@@ -46,9 +47,4 @@ void ViewerNavigatorMediatorMaxi::initGuides()
             setBar({back, userInterface, viewport});
         });
     }
-}
-
-void ViewerNavigatorMediatorMaxi::onRelevantPriorsClick()
-{
-    findPriors();
 }

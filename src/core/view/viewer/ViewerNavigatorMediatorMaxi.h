@@ -19,6 +19,7 @@ private:
     void init() override;
     void initGuides();
     void initSearch();
+    void initReports();
 
     static void onRelevantPriorsClick();
 

@@ -18,11 +18,7 @@ void ViewerNavigatorMediatorMini::init()
     initStudies();
     initSeriesAndViewer();
     initSearch();
+    initReports();
     bind<ShareStudyViewMiniMediator, ShareStudyViewMini>();
     bind<ShareStudyViewMiniMediator, ShareStudyViewMini2>();
-}
-
-void ViewerNavigatorMediatorMini::onRelevantPriorsClick()
-{
-    findPriors();
 }

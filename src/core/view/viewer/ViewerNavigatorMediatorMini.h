@@ -19,6 +19,7 @@ public:
 private:
     void init() override;
     void initSearch();
+    void initReports();
     void initPageChooser();
 
     /// The name of the archive-search model behind the screen on display.

@@ -2,9 +2,11 @@
 #include "core/view/viewer/ViewerViewMaxiMediator.h"
 
 #include "core/model/core/ViewTypesProxy.h"
+#include "core/model/library/DICOMLibrary.h"
 #include "core/notifications/DataNotification.h"
 #include "core/notifications/ToolNotification.h"
 #include "core/notifications/ViewNotification.h"
+#include "core/view/reports/HL7ReportMediators.h"
 #include "records/display/Tool.h"
 #include "records/display/ToolValues.h"
 #include "records/library/DICOMDataCommandInfo.h"
@@ -26,6 +28,10 @@ void ViewerViewMaxiMediator::passOnListActions()
     passOnRowRequests();
     onUnlessFollowing(SHOW_HL7_REPORT, [](const StudyPtr& study) {
         sendNotification(ViewNotification::OPEN_REPORT_VIEW, study);
+    });
+    onUnlessFollowing(SHOW_MEDICAL_REPORT, [] {
+        if (const StudyPtr study = app().dicomLibrary()->getSelectedStudy(TService::DEFAULT_KEY))
+            openMedicalReport(study);
     });
     on(view(), SHARE_REQUEST, [](const StudyPtr& study) {
         sendNotification(ViewNotification::OPEN_SHARE_STUDY, {study});
