@@ -26,6 +26,7 @@ struct Groups {
         {"43", "Teaching round", "11", {"13"}, {}},
         {"44", "Trauma review", "12", {"11"}, {"1007", "1008"}},
     };
+    int lastId = 44;
 };
 
 } // namespace standin

@@ -58,6 +58,7 @@
 #include "core/controller/conference/SyncSupportCommands.h"
 
 // Groups
+#include "core/controller/groups/GroupEditingCommands.h"
 #include "core/controller/groups/GroupListCommands.h"
 
 // Order exam and decision support
@@ -212,6 +213,10 @@ void ApplicationFacade::registerCommands()
         GroupNotification::UPDATE_GROUP_LIST_FROM_NEW_SOURCE);
     registerCommand<UpdateGroupInfoFromBasicGroupInfoCommand>(
         GroupNotification::UPDATE_GROUP_INFO_FROM_BASIC_GROUP_INFO);
+    registerCommand<AddNewGroupCommand>(GroupNotification::ADD_NEW_GROUP);
+    registerCommand<RemoveGroupCommand>(GroupNotification::REMOVE_GROUP);
+    registerCommand<ViewGroupCommand>(GroupNotification::VIEW_GROUP);
+    registerCommand<EditGroupCommand>(GroupNotification::EDIT_GROUP);
 
     // Order exam and decision support
 

@@ -41,6 +41,8 @@ struct FindDICOMDataCommandInfo : DICOMDataCommandInfo {
 };
 
 struct LoadStudyListInstruction {
+    static constexpr QLatin1String WHOLE_LIST{"all"};
+
     /// "all", "demo" or a group's. Without one, the last list is requested again.
     std::optional<QString> urlSuffix;
 

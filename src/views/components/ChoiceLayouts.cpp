@@ -53,3 +53,8 @@ RowStyle bandedRows()
     style.alternatingItemColors = {Theme::SURFACE};
     return style;
 }
+
+Box* overButtons(QWidget* content, const Widgets& buttons)
+{
+    return column({grow(content), buttonRow(buttons)})->gap(dp(Theme::SPACE_S));
+}

@@ -15,3 +15,5 @@ Box* buttonRow(const Widgets& buttons);
 Box* footer(QWidget* first, QWidget* second);
 /// Gives the rows that paint a band their colour.
 RowStyle bandedRows();
+/// Content that takes all the room above a line of buttons.
+Box* overButtons(QWidget* content, const Widgets& buttons);

@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr Word WHOLE_LIST{"all"};
-
 void resetViewingState()
 {
     Notifier::sendNotification(PlayNotification::STOP_PLAYING);
@@ -184,7 +182,7 @@ void UserTypeChangedCommand::offerStudies()
     const GroupPtr group = connector->lastConnectedGroup();
     if (connector->isPresenter()) {
         allowStudies(group->studyList);
-        reloadStudyList(WHOLE_LIST);
+        reloadStudyList(LoadStudyListInstruction::WHOLE_LIST);
     } else if (connector->isViewer()) {
         run<SuperUserChangedCommand>(connector->superUserInfo());
         // The demo session would load its own list in place of the group's.
@@ -193,6 +191,6 @@ void UserTypeChangedCommand::offerStudies()
                         connector->status() == NetworkStatus::DISCONNECTED);
     } else {
         allowAllStudies();
-        reloadStudyList(WHOLE_LIST);
+        reloadStudyList(LoadStudyListInstruction::WHOLE_LIST);
     }
 }

@@ -34,6 +34,7 @@
 #include "core/model/conference/NewTextChatProxy.h"
 
 // Groups
+#include "core/model/groups/GroupEditingProxy.h"
 #include "core/model/groups/GroupProxy.h"
 
 // Reports and priors
@@ -108,6 +109,7 @@ void ModelPrepCommandPhase2::execute()
     // Groups
     app().registerProxy<GroupProxy>();
     app().registerProxy<GroupModeProxy>();
+    app().registerProxy<GroupEditingProxy>();
 
     // Chat
     app().registerProxy<NewTextChatProxy>();

@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr Word WHOLE_LIST{"all"};
 constexpr Word DEMO_LIST{"demo"};
 
 bool isSignedIn()
@@ -57,7 +56,7 @@ void LoadDICOMDataCommand::execute(const std::optional<LoadStudyListInstruction>
     else if (instruction && instruction->urlSuffix)
         loader->loadStudiesInfo(*instruction->urlSuffix);
     else
-        loader->loadStudiesInfo(last && *last != DEMO_LIST ? *last : WHOLE_LIST);
+        loader->loadStudiesInfo(last && *last != DEMO_LIST ? *last : LoadStudyListInstruction::WHOLE_LIST);
 }
 
 void AddStudyInfoToLibraryCommand::execute(const StudyList& studies)

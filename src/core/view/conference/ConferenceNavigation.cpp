@@ -5,6 +5,7 @@
 #include "core/view/core/Navigation.h"
 #include "views/conference/maxi/ConferenceViewMaxi.h"
 #include "views/conference/mini/ConferenceViewMini.h"
+#include "views/groups/GroupListViews.h"
 
 ViewClass ConferenceNavigation::conferenceView()
 {
@@ -16,7 +17,10 @@ void ConferenceNavigation::pushConference()
     Navigation::push(conferenceView());
 }
 
-void ConferenceNavigation::pushGroupList() {}
+void ConferenceNavigation::pushGroupList()
+{
+    Navigation::push(app().isMini() ? viewClass<GroupListViewMini2>() : viewClass<GroupListViewMaxi>());
+}
 
 void ConferenceNavigation::enter()
 {

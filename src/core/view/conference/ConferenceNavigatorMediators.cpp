@@ -64,6 +64,7 @@ void ConferenceNavigatorMediator::init()
 void ConferenceNavigatorMediatorMaxi::init()
 {
     ConferenceNavigatorMediator::init();
+    initGroups();
     bind<ConferenceStartupViewMaxiMediator, ConferenceStartupViewMaxi>([this] { setBar({}); });
     bind<ConferenceViewMaxiMediator, ConferenceViewMaxi>([this] {
         setBar({_backButton, _chatBut, _menuButton});
@@ -84,6 +85,7 @@ void ConferenceNavigatorMediatorMini::init()
     _toMembersBut = navigator()->keep(
         Bar::icon(IS::gridIcon_35x30, "Members", [] { Navigation::push<UserListViewMini>(); }));
     initMediaSettings();
+    initGroups();
 
     bind<ConferenceStartupViewMiniMediator, ConferenceStartupViewMini>(
         [this] { setBar({_toConferenceBut}); });

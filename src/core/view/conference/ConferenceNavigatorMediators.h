@@ -33,6 +33,7 @@ public:
 
 private:
     void init() override;
+    void initGroups();
     void showSession(bool running) override;
 };
 
@@ -48,9 +49,13 @@ public:
 private:
     void init() override;
     void initMediaSettings();
+    void initGroups();
+    void updateDeleteGroupButton();
     void showSession(bool running) override;
 
     Button* _toConferenceBut = nullptr;
     Button* _toMembersBut = nullptr;
     MediaInfoCalloutButton* _settingsBut = nullptr;
+    Button* _deleteGroupButton = nullptr;
+    QString _editedGroupId;
 };

@@ -13,6 +13,7 @@
 #include "records/library/StudyInfo.h"
 #include "records/reports/ReportViewData.h"
 #include "records/sharing/OpenShareStudyInstruction.h"
+#include "views/groups/NewGroupViews.h"
 #include "views/viewer/maxi/ViewerViewMaxi.h"
 
 using namespace ViewEvent;
@@ -35,6 +36,11 @@ void ViewerViewMaxiMediator::passOnListActions()
     });
     on(view(), SHARE_REQUEST, [](const StudyPtr& study) {
         sendNotification(ViewNotification::OPEN_SHARE_STUDY, {study});
+    });
+    on(view(), COLLABORATION, [](const StudyPtr& study) {
+        const auto group = std::make_shared<GroupInfo>();
+        group->studyList = {study};
+        Navigation::push<NewGroupViewMaxi2>(group);
     });
     on(view(), STUDY_VIEW_FILTER_CHANGED, chooseStudyMode);
     on(view(), STUDY_SORT_CHANGED,
