@@ -194,7 +194,8 @@ TEST_P(Groups, TheDeleteScreenOutwaitsAViewLeftRunning)
 }
 
 class TabletGroups : public GroupJourney {};
-INSTANTIATE_TEST_SUITE_P(, TabletGroups, testing::Values(TABLET), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, TabletGroups, testing::Values(TABLET),
+                         testing::PrintToStringParamName());
 
 TEST_P(TabletGroups, StartFromAStudyOfTheViewer)
 {

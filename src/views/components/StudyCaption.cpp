@@ -17,7 +17,7 @@ void StudyCaption::showStudy(const StudyPtr& study, bool masked)
     QStringList exam;
     if (study) {
         patient = masked ? Masked::PATIENT : study->patientName.get();
-        exam = {study->studyDescription, study->studyDate};
+        exam = {study->studyDate, study->studyDescription};
         exam.removeAll(QString());
     }
     _patient->setText(patient);

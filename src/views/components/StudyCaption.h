@@ -5,7 +5,7 @@
 
 class Label;
 
-/// Names a study in two lines: its patient, then its description and date.
+/// Names a study in two lines: its patient, then its date and description.
 class StudyCaption : public Box {
 public:
     StudyCaption();

@@ -19,6 +19,7 @@ DeleteGroupView::DeleteGroupView(Word type)
 void DeleteGroupView::setGroupInfo(const GroupPtr& group)
 {
     _group = group;
-    _warning->setText(
-        group ? "Delete the session “" + group->title.get() + "”? This cannot be undone." : QString());
+    _warning->setText(group ? "Delete the session “" + group->title.get() +
+                                  "”? This cannot be undone."
+                            : QString());
 }

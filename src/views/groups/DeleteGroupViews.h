@@ -8,7 +8,10 @@ class DeleteGroupView : public GroupScreen, public IDeleteGroupView {
 public:
     GroupPtr groupInfo() const override { return _group; }
     void setGroupInfo(const GroupPtr& group) override;
-    void setStatus(const QString& status, const QString& text) override { showProgress(status, text); }
+    void setStatus(const QString& status, const QString& text) override
+    {
+        showProgress(status, text);
+    }
 
 protected:
     explicit DeleteGroupView(Word type);

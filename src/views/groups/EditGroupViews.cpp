@@ -91,7 +91,8 @@ EditMembersView::EditMembersView(Word type, const QString& title, UserPicker* se
         resetUserSearch();
         showGroupInformation();
     }));
-    _searchUsersPanel->addButton(button("Add", [this] { editGroup(); }, Skins::primary));
+    _searchUsersPanel->addButton(button(
+        "Add", [this] { editGroup(); }, Skins::primary));
     _groupView = buildGroupView();
     _areas = stack({_groupView, _searchUsersPanel});
     setEditor(_areas, raising(ViewEvent::RELOAD));
@@ -109,7 +110,8 @@ QWidget* EditMembersView::buildGroupView()
                button("Save", send, Skins::primary));
     _removeNavigationGroup = buttonRow({button("Cancel", [this] { showGroupInformation(); }),
                                         button("Remove", send, Skins::danger)});
-    return column({_groupTitleInput, grow(_groupList), _viewNavigationGroup, _removeNavigationGroup})
+    return column(
+               {_groupTitleInput, grow(_groupList), _viewNavigationGroup, _removeNavigationGroup})
         ->gap(dp(Theme::SPACE_S));
 }
 

@@ -54,8 +54,9 @@ std::vector<UserPtr> GroupForm::chosenUsers() const
 void GroupForm::setDemo(bool demo)
 {
     _demo = demo;
-    _addedStudiesList->setItemRenderer(demo ? RowFactory<StudyPtr>::of<SimpleStudyListRenderer2Demo>()
-                                            : RowFactory<StudyPtr>::of<SimpleStudyListRenderer2>());
+    _addedStudiesList->setItemRenderer(
+        demo ? RowFactory<StudyPtr>::of<SimpleStudyListRenderer2Demo>()
+             : RowFactory<StudyPtr>::of<SimpleStudyListRenderer2>());
 }
 
 void GroupForm::showGroup(const BasicGroupInfo& group)
@@ -111,7 +112,8 @@ void GroupFormMini::pickStudies()
     picker->setDemo(isDemo());
     picker->setStudyList(studyList());
     picker->setSelectedStudies(chosenStudies());
-    picker->closed.connect(this, [=, this] { _addedStudiesList->setItems(picker->selectedStudies()); });
+    picker->closed.connect(this,
+                           [=, this] { _addedStudiesList->setItems(picker->selectedStudies()); });
     picker->open(this, true);
 }
 
@@ -120,7 +122,8 @@ void GroupFormMini::pickUsers()
     auto* picker = new SearchUserPopUpMini2;
     picker->setSearchURI(searchServiceURL());
     picker->setSelectedUserList(chosenUsers());
-    picker->closed.connect(this, [=, this] { _sharedUserList->setItems(picker->selectedUserList()); });
+    picker->closed.connect(this,
+                           [=, this] { _sharedUserList->setItems(picker->selectedUserList()); });
     picker->open(this, true);
 }
 
@@ -133,8 +136,8 @@ GroupFormMaxi::GroupFormMaxi(const Widgets& buttons)
     QWidget* users = pickerPane(_searchUsersPanel, [this] {
         _sharedUserList->setItems(_searchUsersPanel->selectedUserList());
     });
-    Box* cards = cardPair("Studies", summaryOf(_addedStudiesList, "Select studies", studies), "Users",
-                          summaryOf(_sharedUserList, "Select users", users));
+    Box* cards = cardPair("Studies", summaryOf(_addedStudiesList, "Select studies", studies),
+                          "Users", summaryOf(_sharedUserList, "Select users", users));
     _netGroupSummaryGroup = overButtons(cards, buttons);
     _panes = stack({_netGroupSummaryGroup, studies, users});
     _panes->showOnly(_netGroupSummaryGroup);

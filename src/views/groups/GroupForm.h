@@ -1,4 +1,5 @@
-// The form of the new-group and edit-group screens: a title, the chosen studies and the chosen users.
+// The form of the new-group and edit-group screens: a title, the chosen studies and the chosen
+// users.
 #pragma once
 
 #include "platform/ui/Layout.h"

@@ -11,7 +11,10 @@ template <class Screen, class Contract>
 class GroupFormScreen : public Screen, public Contract, public IDemoView {
 public:
     QString searchServiceURL() const override { return _form->searchServiceURL(); }
-    void setSearchServiceURL(const QString& address) override { _form->setSearchServiceURL(address); }
+    void setSearchServiceURL(const QString& address) override
+    {
+        _form->setSearchServiceURL(address);
+    }
     const StudyList& studyList() const override { return _form->studyList(); }
     void setStudyList(const StudyList& studies) override { _form->setStudyList(studies); }
     QString groupTitle() const override { return _form->title(); }
@@ -22,7 +25,10 @@ public:
 protected:
     using Screen::Screen;
 
-    QString chosenUserIDs() const { return NetGroupService::uidsOf(_form->chosenUsers()).join(','); }
+    QString chosenUserIDs() const
+    {
+        return NetGroupService::uidsOf(_form->chosenUsers()).join(',');
+    }
     QString chosenStudyIDs() const
     {
         return NetGroupService::nodeIDsOf(_form->chosenStudies()).join(',');

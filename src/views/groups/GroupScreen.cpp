@@ -59,5 +59,5 @@ Button* GroupScreen::button(const QString& caption, std::function<void()> onClic
 
 Button* GroupScreen::contentAction(const QString& caption, std::function<void()> onClick)
 {
-    return _contentAction = Bar::text(caption, std::move(onClick));
+    return _contentAction = Bar::text(caption, std::move(onClick))->setTextColor(Theme::accent());
 }

@@ -11,7 +11,8 @@ namespace {
 void fillRow(QWidget* row, QWidget* content)
 {
     const int space = dp(Theme::SPACE_S);
-    fill(row, column({content})->padding(dp(Theme::SPACE_M), space, space, space + dp(Theme::SPACE_XS)));
+    fill(row,
+         column({content})->padding(dp(Theme::SPACE_M), space, space, space + dp(Theme::SPACE_XS)));
 }
 
 } // namespace

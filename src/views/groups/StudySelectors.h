@@ -70,7 +70,10 @@ public:
     SelectStudyPopUpMini2() { hold("Select studies", _panel); }
 
     StudyList selectedStudies() const override { return _panel->selectedStudies(); }
-    void setSelectedStudies(const StudyList& studies) override { _panel->setSelectedStudies(studies); }
+    void setSelectedStudies(const StudyList& studies) override
+    {
+        _panel->setSelectedStudies(studies);
+    }
     const StudyList& studyList() const override { return _panel->studyList(); }
     void setStudyList(const StudyList& studies) override { _panel->setStudyList(studies); }
     void resetSelection() override { _panel->resetSelection(); }

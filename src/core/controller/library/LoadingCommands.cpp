@@ -56,7 +56,8 @@ void LoadDICOMDataCommand::execute(const std::optional<LoadStudyListInstruction>
     else if (instruction && instruction->urlSuffix)
         loader->loadStudiesInfo(*instruction->urlSuffix);
     else
-        loader->loadStudiesInfo(last && *last != DEMO_LIST ? *last : LoadStudyListInstruction::WHOLE_LIST);
+        loader->loadStudiesInfo(last && *last != DEMO_LIST ? *last
+                                                           : LoadStudyListInstruction::WHOLE_LIST);
 }
 
 void AddStudyInfoToLibraryCommand::execute(const StudyList& studies)

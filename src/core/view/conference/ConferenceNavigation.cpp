@@ -19,7 +19,8 @@ void ConferenceNavigation::pushConference()
 
 void ConferenceNavigation::pushGroupList()
 {
-    Navigation::push(app().isMini() ? viewClass<GroupListViewMini2>() : viewClass<GroupListViewMaxi>());
+    Navigation::push(app().isMini() ? viewClass<GroupListViewMini2>()
+                                    : viewClass<GroupListViewMaxi>());
 }
 
 void ConferenceNavigation::enter()

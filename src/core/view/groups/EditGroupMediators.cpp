@@ -82,8 +82,9 @@ void EditGroupViewMaxiMediator2::configView()
                           app().getDICOMDataLoaderProxy()->studyListUrlSuffix() ==
                               LoadStudyListInstruction::WHOLE_LIST;
 
-    on(view(), ViewEvent::EDIT_GROUP,
-       [this] { save({_screen->groupTitle(), _screen->selectedUsersString(), studiesToSave()}); });
+    on(view(), ViewEvent::EDIT_GROUP, [this] {
+        save({_screen->groupTitle(), _screen->selectedUsersString(), studiesToSave()});
+    });
     on(view(), ViewEvent::REPEAT, [this] { repeat(); });
     on(view(), ViewEvent::BACK, Navigation::pop);
     readGroup();

@@ -55,7 +55,8 @@ void ConferenceNavigatorMediatorMini::initGroups()
 
 void ConferenceNavigatorMediatorMini::updateDeleteGroupButton()
 {
-    const EditingGroupPtr record = app().getGroupEditingProxy()->getEditingGroupInfo(_editedGroupId);
+    const EditingGroupPtr record =
+        app().getGroupEditingProxy()->getEditingGroupInfo(_editedGroupId);
     _deleteGroupButton->setEnabled(!record || record->status != Status::LOADING ||
                                    record->operation == GroupEditingOperationType::REMOVE);
 }

@@ -24,10 +24,11 @@ void NewGroupMediator::configView()
 {
     ViewMediatorBase::configView();
     on(view(), ViewEvent::BACK, Navigation::pop);
-    listen(GroupNotification::ADDING_NEW_GROUP_STATUS_CHANGED, [this](const EditingGroupPtr& record) {
-        if (record->groupId == NetGroupService::temporaryNewGroupId())
-            updateCreatingNewGroupStatusInView();
-    });
+    listen(GroupNotification::ADDING_NEW_GROUP_STATUS_CHANGED,
+           [this](const EditingGroupPtr& record) {
+               if (record->groupId == NetGroupService::temporaryNewGroupId())
+                   updateCreatingNewGroupStatusInView();
+           });
 }
 
 void NewGroupMediator::onViewActive()
@@ -119,8 +120,9 @@ void NewGroupViewMaxiMediator::configView()
 {
     NewGroupMediator::configView();
     _screen->setSearchServiceURL(app().getAccessesProxy()->filteredUserNameListAddress());
-    on(view(), ViewEvent::ADD,
-       [this](const QString& users, const QString& title) { create({title, users}); });
+    on(view(), ViewEvent::ADD, [this](const QString& users, const QString& title) {
+        create({title, users});
+    });
     on(view(), ViewEvent::START, [this] {
         connectToCreatedGroup(_screen->groupTitle());
         Navigation::replace(ConferenceNavigation::conferenceView());
