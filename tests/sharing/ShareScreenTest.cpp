@@ -3,6 +3,7 @@
 #include "core/model/core/ViewTypesProxy.h"
 #include "core/view/core/Navigation.h"
 #include "platform/ui/TextInput.h"
+#include "records/reports/ReportViewData.h"
 #include "views/share/ShareStudyViews.h"
 
 using standin::Fault;
@@ -40,13 +41,18 @@ TEST_P(Sharing, GivesChosenUsersTheStudyAtTheirLevels)
     EXPECT_EQ(libraryStudy(Exam::CT)->content, QStringList{"report"});
 }
 
-TEST_P(Sharing, StartsWithTheReportFromTheViewersTool)
+TEST_P(Sharing, StartsWithTheReportFromTheViewerAndTheReportScreen)
 {
-    viewStudy(Exam::CR);
+    send(ViewNotification::OPEN_REPORT_VIEW, libraryStudy(Exam::MR));
     if (isPhone())
-        send(ViewNotification::OPEN_SHARE_STUDY, {nullptr, "report"});
-    else
-        tap("Share");
+        tap("More");
+    tap("Share");
+    EXPECT_EQ(screen().studyInfo()->nodeID.get(), Exam::MR);
+    EXPECT_EQ(screen().defaultShareType(), "report");
+    tap("Home");
+
+    viewStudy(Exam::CR);
+    tap("Share");
     pick({"Sara Lindqvist"});
     EXPECT_EQ(screen().studyInfo()->nodeID.get(), Exam::CR);
     EXPECT_EQ(screen().guestShareType(), "report");
