@@ -16,6 +16,7 @@ void addEndpoints(Router& router)
     STANDIN_AREA(addRenderingEndpoints);
     STANDIN_AREA(addReportEndpoints);
     STANDIN_AREA(addWorklistEndpoints);
+    STANDIN_AREA(addFormEndpoints);
     STANDIN_AREA(addSearchEndpoints);
 }
 

@@ -62,6 +62,7 @@
 #include "core/controller/groups/GroupListCommands.h"
 
 // Order exam and decision support
+#include "core/controller/forms/OrderExamCommands.h"
 
 // My patients
 
@@ -219,6 +220,18 @@ void ApplicationFacade::registerCommands()
     registerCommand<EditGroupCommand>(GroupNotification::EDIT_GROUP);
 
     // Order exam and decision support
+    registerCommand<LoadOEFormCommand>(OrderExamNotification::LOAD_OE_FORM);
+    registerCommand<RepeatLastOEOperationCommand>(OrderExamNotification::REPEAT_LAST_OE_OPERATION);
+    registerCommand<UpdateFormWrapperFromSourceCommand>(
+        OrderExamNotification::UPDATE_FORM_WRAPPER_FROM_SOURCE);
+    registerCommand<ChangeFormSelectedIndexCommand>(
+        OrderExamNotification::CHANGE_FORM_SELECTED_INDEX);
+    registerCommand<SubmitOEFormCommand>(OrderExamNotification::SUBMIT_OE_FORM);
+    registerCommand<SubmitOEFormAsJSONCommand>(OrderExamNotification::SUBMIT_OE_FORM_AS_JSON);
+    registerCommand<ResetOEWrapperCommand>(OrderExamNotification::RESET_OE_FORM_WRAPPER);
+    registerCommand<CloseOESessionCommand>(OrderExamNotification::CLOSE_OE_SESSION);
+    registerCommand<CloseCDSSessionCommand>(OrderExamNotification::CLOSE_CDS_SESSION);
+    registerCommand<RepeatLastDSOperationCommand>(DSNotification::REPEAT_LAST_OPERATION);
 
     // My patients
 }

@@ -23,6 +23,16 @@ QString termsOf(const QString& buildType)
     return Edition::of(buildType).termsOfUseFile;
 }
 
+QWidget* centredLogo(const Art& art, double stageShare)
+{
+    return centered(stageShare > 0 ? spanningLogo(art, stageShare) : new Picture(art));
+}
+
+QWidget* edgeLogo(const Art& art)
+{
+    return art ? landscapeOnly(new Picture(art)) : nullptr;
+}
+
 } // namespace
 
 BrandedLoginView::BrandedLoginView(Word type, const Options& options, const Dress& dress)
@@ -30,12 +40,14 @@ BrandedLoginView::BrandedLoginView(Word type, const Options& options, const Dres
 {
     const bool tablet = options.tablet;
     const bool spansStage = dress.logoShare > 0;
-    QWidget* logo =
-        centered(spansStage ? spanningLogo(dress.logo, dress.logoShare) : new Picture(dress.logo));
-    QWidget* sideLogo = dress.sideLogo ? landscapeOnly(new Picture(dress.sideLogo)) : nullptr;
-    Box* body = column({sideLogo, logo, cell(panels()).maxWidth(dp(Theme::FORM_WIDTH))})
-                    ->justify(Align::Center);
-    Box* page = column({grow(body), centered(new Picture(IS::poweredByTanix_155x12))});
+    QWidget* logo = centredLogo(dress.logo, dress.logoShare);
+    QWidget* credit =
+        centredLogo(dress.credit ? dress.credit : IS::poweredByTanix_155x12, dress.creditShare);
+    Box* body =
+        column({edgeLogo(dress.sideLogo), logo, cell(panels()).maxWidth(dp(Theme::FORM_WIDTH)),
+                edgeLogo(dress.farSideLogo)})
+            ->justify(Align::Center);
+    Box* page = column({grow(body), dress.credit && !tablet ? portraitOnly(credit) : credit});
     setContent(onBackdrop(new Scroller(
         page->padding(dp(Theme::SPACE_L), dp(Theme::SPACE_M))->gap(dp(Theme::SPACE_S)))));
 

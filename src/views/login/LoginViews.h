@@ -13,6 +13,12 @@ protected:
         double logoShare = 0;
         /// Stands at the left edge in landscape.
         Art sideLogo = {};
+        /// Stands at the right edge in landscape.
+        Art farSideLogo = {};
+        /// In place of the usual credit, and on a phone only while it is upright.
+        Art credit = {};
+        /// When set, the credit spans this share of the stage's shorter side.
+        double creditShare = 0;
     };
 
     BrandedLoginView(Word type, const Options& options, const Dress& dress);

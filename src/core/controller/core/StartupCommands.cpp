@@ -14,6 +14,7 @@
 #include "skins/Brand.h"
 
 // Sign-in and sign-up
+#include "core/model/forms/RegisterProxy.h"
 #include "core/model/signin/UserDataProxy.h"
 #include "core/model/signin/UserNamesProxy.h"
 
@@ -50,6 +51,9 @@
 #include "core/model/sharing/ShareStudyProxy.h"
 
 // Order exam and decision support
+#include "core/model/forms/DSProxy.h"
+#include "core/model/forms/OrderExamDataProxy.h"
+#include "core/model/forms/OrderExamProxy.h"
 
 // Worklists
 #include "core/model/worklists/DeleteStudyProxy.h"
@@ -79,6 +83,8 @@ void ConfigureApplicationBuildCommand::execute()
     build->hasCDS = AppBuild::hasCDS = edition.ordering;
     build->useSSLSyncConnection = AppBuild::useSSLSyncConnection = false;
     Theme::setAccent(Brands::of(buildType).accent);
+    if (AppBuild::hasCDS)
+        app().registerProxy<DSProxy>();
 }
 
 // The order matters: a model may take those before it when it is built or registered.
@@ -94,6 +100,7 @@ void ModelPrepCommandPhase2::execute()
     app().registerProxy<UserDataProxy>();
 
     // Sign-up
+    app().registerProxy<RegisterProxy>();
 
     // Study library and its loader
     app().registerProxy<DICOMDataLoaderProxy>(app().registerProxy<DICOMLibraryProxy>());
@@ -146,6 +153,8 @@ void ModelPrepCommandPhase2::execute()
     app().registerProxy<DeleteStudyProxy>();
 
     // Order exam
+    app().registerProxy<OrderExamDataProxy>();
+    app().registerProxy<OrderExamProxy>();
 
     // Worklists
     app().registerProxy<ScheduledProxy2>();

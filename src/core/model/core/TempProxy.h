@@ -53,6 +53,7 @@ public:
         getProperty(key) = std::move(state);
     }
 
+    void removeProperty(Word name) { _entries.erase(name); }
     void clear() override { _entries.clear(); }
 
 private:

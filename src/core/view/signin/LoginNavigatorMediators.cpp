@@ -8,12 +8,14 @@
 #include "core/notifications/ViewNotification.h"
 #include "core/view/signin/InfoViewMediators.h"
 #include "core/view/signin/LoginViewMediators.h"
+#include "core/view/signin/RegistrationViewMiniMediator.h"
 #include "platform/ui/ActionBar.h"
 #include "records/core/AppBuild.h"
 #include "views/about/AboutView.h"
 #include "views/login/AcceptTermsOfUse.h"
 #include "views/login/ForgotPasswordView.h"
 #include "views/login/ILoginView.h"
+#include "views/login/RegistrationViews.h"
 
 using namespace LoginViewType;
 
@@ -106,6 +108,10 @@ void LoginNavigatorMediatorMini::init()
         bind<LoginViewMiniMediatorV2>(type, withSignInBar());
     bind<AboutViewMiniMediator, AboutViewMini>(withBarAsItIs());
     bind<ForgotPasswordViewMiniMediator, ForgotPasswordViewMini>(withBackBar());
+    bind<RegistrationViewMiniMediator, RegistrationViewMini>([this, keepBar = withBarAsItIs()] {
+        keepBar();
+        navigator()->setActionContent({});
+    });
 }
 
 void LoginNavigatorMediatorMaxi::init()
