@@ -249,6 +249,18 @@ TEST_P(ReportScreen, ShowsHostileMarkupAsHarmlessText)
     EXPECT_THAT(browsed, ElementsAre());
 }
 
+TEST_P(ReportScreen, LosesNoFindingToALessThanSign)
+{
+    startSignedIn();
+    server.next(REPORTS, reportWith("<P>Stenosis < 50% left, > 70% right.</P><!-- draft -->"
+                                    "<p>Nodes <5 mm, left<right.<br/>No effusion.</p>"
+                                    "<p><b>Impression:</b> EF <=35%. Urgent."));
+    openReport(libraryStudy(Exam::CT));
+    EXPECT_EQ(textOf("reportContentText"),
+              "Stenosis < 50% left, > 70% right.\nNodes <5 mm, left<right.\nNo effusion.");
+    EXPECT_EQ(textOf("reportImpressionText"), "IMPRESSION:\nEF <=35%. Urgent.");
+}
+
 TEST_P(ReportScreen, ExportsOnlyToWebAddresses)
 {
     startSignedIn();

@@ -6,6 +6,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -29,6 +30,13 @@ protected:
         return blank;
     }
 };
+
+/// Qt takes every "<" for a tag, and would show "< 50% left, > 70% right" as "70% right".
+QString withLessThanSignsEscaped(QString html)
+{
+    static const QRegularExpression opensNoTag("<(?![!?]|/?[A-Za-z][^<>]*+>)");
+    return html.replace(opensNoTag, "&lt;");
+}
 
 /// Documents are written for white paper and for 160 dpi.
 QTextCharFormat adapted(QTextCharFormat format)
@@ -110,7 +118,7 @@ HtmlDisplay::~HtmlDisplay() = default;
 void HtmlDisplay::setHtml(const QString& html)
 {
     _html = html;
-    _document->setHtml(html);
+    _document->setHtml(withLessThanSignsEscaped(html));
     adaptToTheme(*_document, _lineHeight);
     updateGeometry();
     update();
