@@ -64,6 +64,8 @@ TEST(StreamLoader, SkipsEmptyRecordsAndFailsOnBrokenOnes)
         {"Content-Length:1\nimageId:x\r\nX\r\n" + good, "g=G complete"},
         {good + "Content-Length:9\r\nimageId:x\r\nXX", "g=G error"},
         {good + "Content-Length:9\r\nimageId:x\r\n", "g=G error"},
+        {good + "Content-Length:9\r\nrows:5", "g=G error"},
+        {good + "\r\n--b--\r\n", "g=G complete"},
         {"Content-Length:4294967297\r\nimageId:x\r\nX" + good, "error"},
         {QByteArray(StreamLoader::LONGEST_LINE + 1, 'x') + "\r\n" + good, "error"},
     };

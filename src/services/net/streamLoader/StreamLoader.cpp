@@ -192,7 +192,8 @@ qsizetype StreamLoader::readPicture(QByteArrayView bytes)
 void StreamLoader::endOfStream()
 {
     print("onStreamComplete");
-    if (_readingOperation == Operation::READING_IMAGE)
+    // A length that has been announced is owed, even if the rest of its header never came.
+    if (_cell.contentSize > 0)
         finish(onError, "The stream ended inside a picture.");
     else
         finish(onComplete, {});
