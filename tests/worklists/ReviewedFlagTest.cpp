@@ -82,6 +82,21 @@ TEST_P(ReviewedFlag, TakesEveryStudyOfTheExamOutOfTheLibraryButNoneWithoutANumbe
     EXPECT_EQ(server.count(REVIEWS), 1);
 }
 
+TEST_P(ReviewedFlag, AnExamThatIsStillImportingStopsNoOtherStudy)
+{
+    const auto placeholder = std::make_shared<StudyInfo>();
+    placeholder->accessionNumber = GALLO;
+    const StudyPtr shown = library().getStudyInformation("1001");
+    library().setStudyList({shown, placeholder});
+    ASSERT_EQ(library().getSelectedStudy("0"), shown);
+    shown->seriesImagesStatus = Status::LOADING;
+
+    setFlag(GALLO, true);
+    waitForAnswer(GALLO);
+    EXPECT_EQ(library().getUnfilteredStudyList(), StudyList{shown});
+    EXPECT_EQ(shown->seriesImagesStatus, Status::LOADING);
+}
+
 TEST_P(ReviewedFlag, AFailedDeletionIsReportedUnlessTheUserHasSignedOut)
 {
     send(DataNotification::DELETE_STUDY, library().getStudyInformation("1001"));

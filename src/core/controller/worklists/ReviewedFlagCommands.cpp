@@ -63,8 +63,10 @@ void StudyReviewedFlagStatusChangedCommand::execute(
     if (change.status != Status::COMPLETE || !change.reviewed)
         return;
     for (const StudyPtr& study : libraryStudiesOf(change.accessionNumber)) {
-        sendNotification(DataNotification::STOP_LOAD_IMAGES_IN_ALL_SERIES_IN_STUDY,
-                         LoadDICOMDataCommandInfo(study->nodeID));
+        // An empty id would stop the study on the active panel.
+        if (!study->nodeID.isEmpty())
+            sendNotification(DataNotification::STOP_LOAD_IMAGES_IN_ALL_SERIES_IN_STUDY,
+                             LoadDICOMDataCommandInfo(study->nodeID));
         app().dicomLibrary()->removeStudy(study);
     }
 }
