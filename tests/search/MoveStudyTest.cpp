@@ -1,3 +1,4 @@
+#include "core/model/library/DICOMLibrary.h"
 #include "core/notifications/ViewNotification.h"
 #include "core/view/core/Navigation.h"
 #include "search/SearchJourney.h"
@@ -94,6 +95,20 @@ TEST_P(MoveStudy, ReloadRepeatsTheStepThatFailed)
     tap("Reload");
     WAIT_FOR(viewed == QStringList{"1013"});
     EXPECT_EQ(server.count("cmove"), 2);
+}
+
+TEST_P(MoveStudy, WaitsForAStudyThatIsFirstListedWithoutANodeId)
+{
+    begin();
+    server.next("studies/",
+                Fault::answer("<r><studies_list><study><accession_number>A24013</accession_number>"
+                              "<status>in_progress</status></study></studies_list></r>"));
+    open(listed());
+    WAIT_FOR(app().dicomLibrary()->getUnfilteredStudyList().size() == 1);
+    advance(5000);
+    WAIT_FOR(app().dicomLibrary()->getStudyInformation("1013"));
+    advance(5000);
+    WAIT_FOR(viewed == QStringList{"1013"});
 }
 
 TEST_P(MoveStudy, AStudyWithoutAKeyIsNeverTakenForAnother)

@@ -104,8 +104,11 @@ void MoveStudyViewMaxiMediator::onLibraryChange()
 void MoveStudyViewMaxiMediator::showStudy()
 {
     const DICOMLibrary* library = app().dicomLibrary();
-    if (!_retrieved)
-        _retrieved = findIn(library->getUnfilteredStudyList());
+    // A study without a node id cannot be opened, and arrives as another record once it has one.
+    StudyList studies = library->getUnfilteredStudyList();
+    std::erase_if(studies, [](const StudyPtr& study) { return study->nodeID.isEmpty(); });
+    if (std::ranges::count(studies, _retrieved) == 0)
+        _retrieved = findIn(studies);
     if (!_retrieved)
         return DLService::hasUnloadedContent(library->getUnfilteredStudyList()) ? showProgress()
                                                                                 : showMissing();
