@@ -132,6 +132,16 @@ TEST_F(PhoneBrowsing, LoadsAStudyAndGoesThroughItsSeriesToTheViewer)
     waitForText("Shared Exams");
 }
 
+TEST_F(PhoneBrowsing, ReportDoesNothingWithoutAStudy)
+{
+    app().dicomLibrary()->resetLibrary();
+    Navigation::push<SeriesViewMini>();
+    waitForView(SeriesViewMini::TYPE);
+    const int depth = navigator().length();
+    tap("Report");
+    EXPECT_EQ(navigator().length(), depth);
+}
+
 TEST_F(PhoneBrowsing, FiltersAndSortsTheStudies)
 {
     tap("Shared Exams");

@@ -132,6 +132,27 @@ TEST_P(Viewer, AKeyImageOpensItsOriginalWhenThatArrives)
     EXPECT_FALSE(findShown("Loading"));
 }
 
+TEST_P(Viewer, AKeyImageShowsItsOriginalWhicheverSubScreenWasActive)
+{
+    const ImagePtr key = keyImage();
+    viewStudy(Exam::CT);
+    send(ViewNotification::CHANGE_ACTIVE_SUBSCREEN_INDEX, 2);
+    send(ViewNotification::VIEW_KEY_IMAGE, key);
+    waitFor<ImagePanel>();
+    EXPECT_EQ(shownImageId(), key->id.get());
+}
+
+TEST_P(Viewer, TheWaitForAnOriginalEndsWhenTheLibraryIsReloaded)
+{
+    const ImagePtr key = keyImage();
+    server.next("images/" + key->referencedSeriesId, Fault::hold());
+    send(ViewNotification::VIEW_KEY_IMAGE, key);
+    waitFor("Loading");
+    send(DataNotification::RELOAD_STUDIES);
+    waitForText("Original image can't be found");
+    EXPECT_FALSE(findShown("Loading"));
+}
+
 TEST_P(Viewer, TheWaitForAMissingOriginalEnds)
 {
     const ImagePtr key = keyImage();
@@ -190,6 +211,24 @@ TEST_P(TabletViewer, AnImageSplitShowsConsecutiveImages)
     EXPECT_EQ(shownImages(), "1001-4-4 1001-4-5 1001-4-6 ");
     EXPECT_FALSE(findShown("Lock screens"));
     checkPictures("viewer-image-split");
+}
+
+TEST_P(TabletViewer, InAnImageSplitTheFirstPanelAloneRefusesATool)
+{
+    viewSeries(Exam::CT, 3);
+    splitScreen("imageSplit", "S2x2");
+    for (int step = 0; step < 3; ++step)
+        tap("Next image");
+    tap("Measure");
+    EXPECT_TRUE(app().getToolProxy()->isOn(Tool::MEASURE));
+    tap("Measure");
+
+    display().image()->updateImage("no picture", 400, 40);
+    for (const Word tool : {Tool::MEASURE, Tool::PEN}) {
+        tap(tool);
+        EXPECT_FALSE(app().getToolProxy()->isOn(tool));
+        EXPECT_TRUE(display(1).takesGestures());
+    }
 }
 
 TEST_P(TabletViewer, ATapMovesTheActiveFrameAndLockedPanelsStepTogether)

@@ -118,6 +118,9 @@ void ViewSeriesCommand::execute(const SeriesPtr& series)
     splitFor(study);
     for (int panel = 0; panel < (isVolume(study) ? PANELS_OF_A_VOLUME : 1); ++panel)
         showOnPanel(seriesAt(list, position + panel), panel);
+    // A phone shows the active sub-screen alone, and the chosen series is on the first.
+    if (app().isMini())
+        sendNotification(ViewNotification::CHANGE_ACTIVE_SUBSCREEN_INDEX, 0);
     sendNotification(ViewNotification::OPEN_VIEWER);
 }
 

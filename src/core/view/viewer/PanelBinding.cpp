@@ -95,8 +95,9 @@ void PanelBinding::followTools()
     listenToTools(ZOOM, [this](double zoom) { _panel.setZoomLevel(zoom); });
     listenToTools(FILTERS_UPDATED, [this] { _display.setFilters(_tools.getFiltersList()); });
     listenToTools(WINDOW_LEVEL_CHANGE, [this](const WLVO& window) { _panel.setWL(window); });
-    listenToTools(MEASURE_SHOWN, [this](bool shown) { _display.setRulerShown(shown); });
-    listenToTools(CANVAS_SHOWN, [this](bool shown) { _panel.setCanvasShown(shown); });
+    // The first panel of an image split may have refused the tool since it was announced.
+    listenToTools(MEASURE_SHOWN, [this] { _display.setRulerShown(_tools.isOn(Tool::MEASURE)); });
+    listenToTools(CANVAS_SHOWN, [this] { _panel.setCanvasShown(_tools.isOn(Tool::PEN)); });
     listenToTools(ToolNotification::XY_SHIFT_UPDATED,
                   [this](const QPointF& shift) { _display.setImageCenterPosition(shift); });
     listenToTools(ToolNotification::RULER_INFO_CHANGED,

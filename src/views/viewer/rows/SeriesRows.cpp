@@ -1,5 +1,6 @@
 #include "views/viewer/rows/SeriesRows.h"
 
+#include "platform/net/PictureDecoder.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Indicators.h"
 #include "platform/ui/Layout.h"
@@ -158,7 +159,7 @@ void KeyImageListMiniRenderer::itemAssigned()
 
 void KeyImageListMiniRenderer::showPicture()
 {
-    _picture->setImage(item() ? QImage::fromData(item()->image()) : QImage());
+    _picture->setImage(item() ? decodePicture(item()->image()) : QImage());
 }
 
 void KeyImageListMiniRenderer::drawBackgroundService(QPainter& painter, std::optional<QColor> color,
