@@ -12,15 +12,15 @@ constexpr QSizeF MARK(22, 22);
 
 constexpr GuideMark USER_INTERFACE_MARKS[] = {
     {{24, 56}, "Back", "Returns to the screen before."},
-    {{366, 56}, "Series List", "Shows or hides the list beside the images."},
-    {{408, 56}, "Split Screen", "Shows one, two or four panels."},
-    {{450, 56}, "Comparisons", "Finds the patient's other studies."},
-    {{492, 56}, "Reload Studies", "Asks the server for your studies again."},
+    {{408, 56}, "Series List", "Shows or hides the list beside the images."},
+    {{450, 56}, "Split Screen", "Shows one, two or four panels."},
+    {{492, 56}, "Comparisons", "Finds the patient's other studies."},
     {{534, 56}, "Overlay", "Shows or hides the text over the images."},
     {{576, 56}, "Home", "Returns to the main menu."},
     {{80, 290}, "Studies and series", "Tap a series to show it in the active panel."},
-    {{576, 350}, "Tools", "Window presets, rotate, invert, measure, pen, cine and reset."},
-    {{196, 396}, "Slide strip", "Slide along it to move through the images."},
+    {{576, 364}, "Tools", "Window presets, rotate, invert, measure, pen, reference lines, reset, cine and share."},
+    {{28, 396}, "Slide strips", "Slide along them to move through the images, or to zoom."},
+    {{546, 396}, "Lock", "Moves through the images of all panels together."},
 };
 
 constexpr GuideMark VIEWPORT_MARKS[] = {
@@ -73,7 +73,7 @@ void drawViewer(QPainter& painter)
     paintPanel(painter, SHEET, Theme::RADIUS, Theme::SURFACE, Theme::LINE, 1);
     const Icon bar[] = {IS::backIcon_44x21,        IS::seriesListIcon_30x30,
                         IS::splitImagesIcon_30x30, IS::priorListIcon_30x30,
-                        IS::refreshIcon_28x31,     IS::infoIconMini_30x30,
+IS::infoIconMini_30x30,
                         IS::homeIcon_30x30};
     for (size_t i = 0; i < std::size(bar); ++i)
         glyph(painter, bar[i], {USER_INTERFACE_MARKS[i].at.x(), 24}, 22);
@@ -89,12 +89,16 @@ void drawViewer(QPainter& painter)
         drawSlice(painter, {corner, QSizeF(195, 149)});
     paintPanel(painter, {160, 74, 195, 149}, 0, Qt::NoBrush, Theme::accent(), 1);
 
-    y = 96;
-    for (const char* tool : {"brightness_6", "rotate_right", "invert_colors", "straighten", "edit",
-                             "play_arrow", "replay"})
-        glyph(painter, Icon{tool}, {576, std::exchange(y, y + 36)}, 20);
-    paintPanel(painter, {180, 383, 352, 26}, 13, Theme::RAISED);
-    write(painter, {180, 389, 352, 14}, "Slide to roll images", Qt::AlignHCenter);
+    y = 88;
+    for (const char* tool : {"tune", "rotate_right", "invert_colors", "straighten", "edit",
+                             "border_inner", "replay", "play_arrow", "share"})
+        glyph(painter, Icon{tool}, {576, std::exchange(y, y + 31)}, 20);
+    for (const auto& [strip, caption] : {std::pair{QRectF(48, 383, 290, 26), "Slide to roll images"},
+                                         {QRectF(360, 383, 160, 26), "Slide to zoom"}}) {
+        paintPanel(painter, strip, 13, Theme::RAISED);
+        write(painter, strip.adjusted(0, 6, 0, -6), caption, Qt::AlignHCenter);
+    }
+    glyph(painter, Icon{"lock_open"}, {576, 396}, 20);
 }
 
 void drawViewport(QPainter& painter)
@@ -102,9 +106,10 @@ void drawViewport(QPainter& painter)
     drawSlice(painter, SHEET);
     paintPanel(painter, SHEET, 0, Qt::NoBrush, Theme::LINE, 1);
     write(painter, {12, 12, 110, 16}, "Patient name");
-    write(painter, {12, 30, 110, 16}, "Series");
-    write(painter, {12, 394, 160, 16}, "WW 400  WC 40");
-    write(painter, {488, 394, 100, 16}, "62 / 120", Qt::AlignRight);
+    write(painter, {478, 12, 110, 16}, "Series", Qt::AlignRight);
+    write(painter, {478, 30, 110, 16}, "#62", Qt::AlignRight);
+    write(painter, {12, 394, 220, 16}, "Window:  width=400;  level=40");
+    write(painter, {488, 394, 100, 16}, "Zoom 100%", Qt::AlignRight);
     write(painter, {14, 200, 20, 20}, "R", Qt::AlignHCenter);
     write(painter, {290, 8, 20, 20}, "A", Qt::AlignHCenter);
 
