@@ -1,4 +1,5 @@
 #include "core/model/core/SettingsProxy.h"
+#include "core/model/core/ViewTypesProxy.h"
 #include "core/model/library/ContentLimitProxy.h"
 #include "core/notifications/DataNotification.h"
 #include "core/notifications/ViewNotification.h"
@@ -7,6 +8,7 @@
 #include "platform/ui/Toggles.h"
 #include "platform/ui/ViewNavigator.h"
 #include "support/Journey.h"
+#include "views/core/Masked.h"
 #include "views/menu/MainMenuViews.h"
 
 namespace {
@@ -14,27 +16,65 @@ namespace {
 class Menu : public DeviceJourney {};
 ON_PHONE_AND_TABLET(Menu);
 
-TEST_P(Menu, EachTileAsksForItsFeature)
+TEST_P(Menu, EachTileOpensItsFeature)
 {
-    for (const Word appId : {AppId::VELTO, AppId::KORVA}) {
+    const struct {
+        const char* tile;
+        const char* phone;
+        const char* tablet;
+    } features[] = {
+        {"searchMenuItem", "SimpleSearchViewMini", "SimpleSearchViewMaxi"},
+        {"myListMenuItem", "ReviewedPatientListViewMini", "ReviewedPatientListViewMaxi"},
+        {"myPatientsMenuItem", "CompletedPatientListViewMini", "CompletedPatientListViewMaxi"},
+        {"scheduledPatientsMenuItem", "ScheduledPatientListViewMini",
+         "ScheduledPatientListViewMaxi"},
+        {"viewerMenuItem", "ViewerViewMini", "ViewerViewMaxi"},
+        {"videoChatMenuItem", "GroupListViewMini2", "GroupListViewMaxi"},
+        {"settingsMenuItem", "SettingsViewMini", "SettingsViewMaxi"},
+    };
+    for (const Word appId : AppId::ALL) {
         start(appId);
         signIn();
-        const auto expectTileSends = [&](const char* tile, auto notification) {
-            int sent = 0;
-            const Subscription listener = app().listen(notification, [&] { ++sent; });
-            tap(tile);
-            EXPECT_EQ(sent, 1) << tile;
+        for (const auto& feature : features) {
+            tap(feature.tile);
+            EXPECT_EQ(viewType(), isPhone() ? feature.phone : feature.tablet);
             send(ViewNotification::POP_TO_MENU);
-        };
-        expectTileSends("searchMenuItem", ViewNotification::OPEN_SIMPLE_SEARCH_VIEW);
-        expectTileSends("myListMenuItem", ViewNotification::OPEN_REVIEWED_PATIENT_LIST_VIEW);
-        expectTileSends("myPatientsMenuItem", ViewNotification::OPEN_COMPLETED_PATIENT_LIST_VIEW);
-        expectTileSends("scheduledPatientsMenuItem",
-                        ViewNotification::OPEN_SCHEDULED_PATIENT_LIST_VIEW);
-        expectTileSends("reloadContentMenuItem", DataNotification::UPDATE_STUDY_LISTS);
-        if (isPhone() && appId == AppId::VELTO)
-            expectTileSends("sharedExamsMenuItem", DataNotification::DISPLAYING_DATA_MODE_CHANGING);
+        }
+
+        int reloads = 0;
+        const Subscription listener =
+            app().listen(DataNotification::UPDATE_STUDY_LISTS, [&] { ++reloads; });
+        tap("reloadContentMenuItem");
+        EXPECT_EQ(reloads, 1);
+
+        if (isPhone() && appId == AppId::VELTO) {
+            tap("sharedExamsMenuItem");
+            EXPECT_EQ(viewType(), "StudiesViewMini");
+            EXPECT_EQ(app().getViewTypeProxy()->displayingDataMode(), DataMode::SHARED_MODE);
+        }
     }
+}
+
+TEST_P(Menu, AnonymizingMasksThePatientListsAlsoAfterARestart)
+{
+    const auto openCompleted = [](const QString& expected) {
+        tap("myPatientsMenuItem");
+        waitForText(expected);
+    };
+    start();
+    signIn();
+    openCompleted("Gallo");
+    send(ViewNotification::POP_TO_MENU);
+    tap("settingsMenuItem");
+    tap("anonymizeSwitch");
+    tap("Back");
+    openCompleted(Masked::PATIENT);
+    EXPECT_FALSE(shows("Gallo"));
+
+    start();
+    signIn();
+    openCompleted(Masked::PATIENT);
+    EXPECT_FALSE(shows("Gallo"));
 }
 
 TEST_P(Menu, ThePatientListsNeedConnectIds)

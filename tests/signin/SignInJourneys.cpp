@@ -104,6 +104,18 @@ TEST_P(SignIn, DecliningBringsTheFormBackWithoutThePasswordAndAcceptingHoldsForT
     waitFor<AcceptTermsOfUse>();
 }
 
+TEST_P(SignIn, ASuccessThatArrivesBehindAnotherScreenLeavesNoPassword)
+{
+    start(AppId::KORVA);
+    server.next("login", Fault::hold());
+    attempt("demo", "demo");
+    tap("Forgot Password?");
+    app().getUserDataProxy()->loggedIn("1", "demo", "", "", false, {});
+    tap("Accept");
+    signOut();
+    EXPECT_EQ(typed("passwordText"), "");
+}
+
 TEST_P(SignIn, ExplainsEachFailureAndLetsTheUserTryAgain)
 {
     const QString inaccessible = "Sorry, for some reason the server is currently inaccessible.";

@@ -18,7 +18,9 @@ constexpr GuideMark USER_INTERFACE_MARKS[] = {
     {{534, 56}, "Overlay", "Shows or hides the text over the images."},
     {{576, 56}, "Home", "Returns to the main menu."},
     {{80, 290}, "Studies and series", "Tap a series to show it in the active panel."},
-    {{576, 364}, "Tools", "Window presets, rotate, invert, measure, pen, reference lines, reset, cine and share."},
+    {{576, 364},
+     "Tools",
+     "Window presets, rotate, invert, measure, pen, reference lines, reset, cine and share."},
     {{28, 396}, "Slide strips", "Slide along them to move through the images, or to zoom."},
     {{546, 396}, "Lock", "Moves through the images of all panels together."},
 };
@@ -73,8 +75,7 @@ void drawViewer(QPainter& painter)
     paintPanel(painter, SHEET, Theme::RADIUS, Theme::SURFACE, Theme::LINE, 1);
     const Icon bar[] = {IS::backIcon_44x21,        IS::seriesListIcon_30x30,
                         IS::splitImagesIcon_30x30, IS::priorListIcon_30x30,
-IS::infoIconMini_30x30,
-                        IS::homeIcon_30x30};
+                        IS::infoIconMini_30x30,    IS::homeIcon_30x30};
     for (size_t i = 0; i < std::size(bar); ++i)
         glyph(painter, bar[i], {USER_INTERFACE_MARKS[i].at.x(), 24}, 22);
 
@@ -93,8 +94,9 @@ IS::infoIconMini_30x30,
     for (const char* tool : {"tune", "rotate_right", "invert_colors", "straighten", "edit",
                              "border_inner", "replay", "play_arrow", "share"})
         glyph(painter, Icon{tool}, {576, std::exchange(y, y + 31)}, 20);
-    for (const auto& [strip, caption] : {std::pair{QRectF(48, 383, 290, 26), "Slide to roll images"},
-                                         {QRectF(360, 383, 160, 26), "Slide to zoom"}}) {
+    for (const auto& [strip, caption] :
+         {std::pair{QRectF(48, 383, 290, 26), "Slide to roll images"},
+          {QRectF(360, 383, 160, 26), "Slide to zoom"}}) {
         paintPanel(painter, strip, 13, Theme::RAISED);
         write(painter, strip.adjusted(0, 6, 0, -6), caption, Qt::AlignHCenter);
     }

@@ -66,6 +66,9 @@ void LoginViewMediatorBase::writeTemp()
 {
     _temp->getProperty(LOGIN_VIEW_DATA).login = screen()->login();
     rememberName();
+    // A screen that is kept while covered does not hear of the success that would empty it.
+    if (user().getStatus() == LoginStatus::PROCESSING)
+        screen()->setPassword({});
 }
 
 void LoginViewMediatorBase::showStatus(const QString& status)
