@@ -67,11 +67,9 @@ TEST_P(Viewer, OpensEachKindOfStudyInItsLayout)
     elsewhere->accessionNumber = "A24013";
     elsewhere->patientId = "102019";
     send(ViewNotification::VIEW_STUDY, elsewhere);
-    waitForText("Study images are being retrieved...");
-    waitUntil([&] {
-        advance(1000);
-        return shows("Hughes") && findShown<ImagePanel>() && display().hasPicture();
-    });
+    waitForText("Retrieved 0 images...");
+    advance(5000);
+    waitUntil([&] { return shows("Hughes") && findShown<ImagePanel>() && display().hasPicture(); });
     EXPECT_EQ(navigator().length(), depth + 1);
 }
 
