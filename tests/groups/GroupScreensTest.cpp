@@ -172,11 +172,15 @@ TEST_P(Groups, DeletingAlwaysAsksFirst)
     server.next("avc-group/delete", Fault::answer("<r><auth_error error=''/></r>"));
     tap("Delete");
     waitForText("Data error.");
+    server.next("avc-group/delete", Fault::answer("Down for maintenance"));
+    tap("Try again");
+    WAIT_FOR(server.count("avc-group/delete/43") == 2);
+    waitForText("Data error.");
     EXPECT_EQ(app().getGroupProxy()->getGroupList(GroupMode::OWN)->size(), 3);
     tap("Try again");
     rowOf("Tumour board");
     EXPECT_FALSE(shows("Teaching round"));
-    EXPECT_EQ(server.count("avc-group/delete/43"), 2);
+    EXPECT_EQ(server.count("avc-group/delete/43"), 3);
 }
 
 TEST_P(Groups, TheDeleteScreenOutwaitsAViewLeftRunning)

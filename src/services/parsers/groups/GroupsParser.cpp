@@ -35,6 +35,9 @@ GroupList readGroups(const Xml& list, Word mode)
 
 QString GroupsParser::getErrors(const Xml& root)
 {
+    // An empty or plain text is no XML, and must not pass for a success that lists no groups.
+    if (root.name().isEmpty())
+        return DATA_ERROR;
     const std::optional<QString> error = NetServiceRespondVerifier::getErrors(root);
     if (!error || !error->isEmpty())
         return error.value_or(QString());
