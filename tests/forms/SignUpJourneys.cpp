@@ -51,6 +51,8 @@ TEST_F(SignUp, SendsTheServersFieldsAndIsRememberedOnTheDevice)
     waitForText("You already have an account.");
     checkPictures("sign-up-done");
     EXPECT_EQ(server.count("register-form"), 1);
+    tap("Back");
+    waitFor("loginText");
 }
 
 TEST_F(SignUp, MarksWhatIsWrongUntilItIsCorrected)
@@ -81,6 +83,10 @@ TEST_F(SignUp, NoAnswerLeavesItStuck)
     open();
     waitForText(INACCESSIBLE);
     checkPictures("sign-up-failed");
+    server.next("register-form", Fault::answer("Down for maintenance"));
+    tap("Try Again");
+    WAIT_FOR(server.count("register-form") == 2);
+    waitForText(INACCESSIBLE);
     tap("Try Again");
     type("name", "ann");
     const std::pair<QByteArray, QString> answers[] = {

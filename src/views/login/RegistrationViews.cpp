@@ -3,6 +3,7 @@
 #include "objects/registerform/Fields.h"
 #include "objects/registerform/RegisterForm.h"
 #include "platform/base/Timer.h"
+#include "platform/ui/ActionBar.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Scroller.h"
@@ -80,6 +81,8 @@ RegistrationViewMini::RegistrationViewMini()
     : TypedView(TYPE), _panels(new RegistrationPanels(new RegisterForm))
 {
     setTitle(TITLE);
+    // The sign-in buttons would leave no room for the title, and offer no way back.
+    setNavigationContent({Bar::back([this] { dispatchEvent(this, ViewEvent::BACK); })});
     setContent(_panels);
 }
 

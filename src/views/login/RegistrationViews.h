@@ -42,6 +42,7 @@ private:
     Panel _info;
 };
 
+/// Also raises BACK.
 class RegistrationViewMini : public TypedView {
 public:
     static constexpr Word TYPE{"RegistrationViewMini"};

@@ -62,6 +62,9 @@ void RegisterProxy::request(const QString& address, Word stateOnFailure,
 
 bool RegisterProxy::readForm(const Xml& answer)
 {
+    // An empty or plain text would leave a form without fields, and no way to ask again.
+    if (answer.name().isEmpty())
+        return false;
     _items = RegisterInformationParser::parse(answer);
     setState(STATE_FORM, {});
     return true;

@@ -22,6 +22,7 @@ void RegistrationViewMiniMediator::configView()
            [this, model] { _panels.registerForm().setItemsList(model->formItemsList()); });
     on(view(), ViewEvent::SUBMIT, [model] { model->submitData(); });
     on(view(), ViewEvent::RELOAD_FORM_INFO, [model] { model->getFormInfo(); });
+    on(view(), ViewEvent::BACK, Navigation::pop);
 
     if (model->state().isEmpty())
         model->getFormInfo();
