@@ -226,10 +226,19 @@ TEST_P(Following, IsLedOnlyByThePresenter)
     EXPECT_EQ(tools().rotationLevel(), 0);
     EXPECT_EQ(connector().findUserInfoById(colleague)->cy, 5);
 
+    // Checked on arrival: the next request for user data has the colleague state its old role.
+    bool arrived = false;
+    const Subscription watching =
+        app().listen(MediaNotification::NEW_MESSAGE_POSTED, [&](const SyncMessage& message) {
+            if (!message.values.contains("rotation"))
+                return;
+            arrived = true;
+            EXPECT_EQ(tools().rotationLevel(), 180);
+            EXPECT_EQ(connector().superUserInfo(), connector().findUserInfoById(colleague));
+        });
     receive(colleague, {{"rotation", 180},
                         {"userData", UserDataService::getUserDataObject("m", "super_user")}});
-    EXPECT_EQ(tools().rotationLevel(), 180);
-    EXPECT_EQ(connector().superUserInfo()->id.get(), colleague);
+    EXPECT_TRUE(arrived);
 
     takePosted();
     advance(TICK);
