@@ -65,6 +65,9 @@
 #include "core/controller/forms/OrderExamCommands.h"
 
 // My patients
+#include "core/controller/mypatients/OpenMyPatientsCommand.h"
+
+// My patients
 
 void ApplicationFacade::registerCommands()
 {
@@ -138,6 +141,7 @@ void ApplicationFacade::registerCommands()
     registerCommand<OpenSeriesListViewCommand>(ViewNotification::OPEN_SERIES_LIST_VIEW);
     registerCommand<OpenKeyImagesViewCommand>(ViewNotification::OPEN_KEY_IMAGES_VIEW);
     registerCommand<OpenViewerCommand>(ViewNotification::OPEN_VIEWER);
+    registerCommand<OpenMyPatientsCommand>(ViewNotification::OPEN_MY_PATIENTS);
     registerCommand<ViewStudyCommand>(ViewNotification::VIEW_STUDY);
     registerCommand<ViewSeriesCommand>(ViewNotification::VIEW_SERIES);
     registerCommand<ViewKeyImageCommand>(ViewNotification::VIEW_KEY_IMAGE);

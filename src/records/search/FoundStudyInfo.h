@@ -8,6 +8,8 @@ class FoundStudyInfo : public StudyInfo {
 public:
     Observed<bool> selected{this};
     QString groupName; ///< Only patient lists give one.
+    /// The keys of its patient-list row that had no text, not even an empty one.
+    QStringList missingKeys;
 
     static std::vector<FoundStudyPtr> collectSelectedStudies(std::vector<FoundStudyPtr> list)
     {

@@ -18,8 +18,13 @@ bool isSet(const QJsonValue& flag)
 
 FoundStudyPtr toFSIfromJSON(const QJsonObject& row)
 {
-    const auto text = [&](const char* key) { return row[Word(key)].toString(); };
     auto study = std::make_shared<FoundStudyInfo>();
+    const auto text = [&](const char* key) {
+        const QJsonValue value = row[Word(key)];
+        if (!value.isString())
+            study->missingKeys << key;
+        return value.toString();
+    };
     study->accessionNumber = text("AccessionNumber");
     study->appointmentStatus = text("AppointmentStatus");
     study->patientBirthDate = text("DateOfBirth");

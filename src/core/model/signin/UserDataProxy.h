@@ -8,6 +8,9 @@
 class UserDataProxy : public Proxy {
 public:
     static constexpr Word NAME{"UserDataProxy"};
+    /// What a user without connect ids is told.
+    static constexpr Word NOT_SET_UP{
+        "You are currently not set up for this feature. Contact your administrator."};
 
     UserDataProxy() : Proxy(NAME) {}
 

@@ -68,19 +68,19 @@ void SchedulingProxy::setStatus(Word status, const QString& description)
 }
 
 void SchedulingProxy2Base::requestList(SimpleDataLoader& loader,
-                                       const SchedulingRequestData& request)
+                                       const SchedulingRequestData& request, const QString& address)
 {
     loader.urlRequestMethod = URLRequestMethod::POST;
     loader.registerVariable("dateRange", request.dateRange());
     loader.registerVariable("type", request.requestType);
     loader.registerVariable("group", request.group);
-    loader.load(app().getAccessesProxy()->schedulingList2URL());
+    loader.load(address);
 }
 
 void SchedulingProxy2Base::send(SimpleDataLoader& loader,
                                 const SchedulingRequestData& request) const
 {
-    requestList(loader, request);
+    requestList(loader, request, app().getAccessesProxy()->schedulingList2URL());
 }
 
 StudyList CompletedProxy::studies() const

@@ -67,7 +67,8 @@ public:
     explicit SchedulingProxy2Base(const QString& name) : SchedulingProxy(name) {}
 
     /// Posts a request to the patient-list service.
-    static void requestList(SimpleDataLoader& loader, const SchedulingRequestData& request);
+    static void requestList(SimpleDataLoader& loader, const SchedulingRequestData& request,
+                            const QString& address);
 
 protected:
     void send(SimpleDataLoader& loader, const SchedulingRequestData& request) const override;

@@ -6,7 +6,9 @@
 #include "core/notifications/ViewNotification.h"
 #include "core/view/conference/ConferenceNavigation.h"
 #include "objects/alerts/Alerts.h"
+#include "platform/ui/PopUp.h"
 #include "records/core/Modes.h"
+#include "services/mypatients/MyPatientsChoices.h"
 #include "views/guide/GuideViews.h"
 #include "views/settings/SettingsView.h"
 #include "views/viewer/maxi/ViewerViewMaxi.h"
@@ -35,6 +37,24 @@ void MainMenuViewMaxiMediator::configView()
     on(view(), ViewEvent::GO_TO_CONFERENCE, ConferenceNavigation::enter);
 }
 
+static void openMyPatients(const View* menu, const PopUpResult& result, Word contentType)
+{
+    if (result.commit) {
+        Notifier::sendNotification(ViewNotification::OPEN_MY_PATIENTS,
+                                   {{menu->navigator()}, result.text(), contentType});
+    }
+}
+
+void MainMenuViewMaxiMediator::onCompletedPatientsTIMenuClosed(const PopUpResult& result)
+{
+    openMyPatients(view(), result, ContentType::MY_PATIENTS_AND_GROUP);
+}
+
+void MainMenuViewMaxiMediator::onScheduledPatientsTIMenuClosed(const PopUpResult& result)
+{
+    openMyPatients(view(), result, ContentType::SCHEDULING_AND_GROUP);
+}
+
 void MainMenuViewMaxiMediator::onViewLogout()
 {
     sendNotification(LoginNotification::LOGOUT_COMMAND);
@@ -44,8 +64,7 @@ void MainMenuViewMaxiMediator::onViewLogout()
 void MainMenuViewMaxiMediator::openPatientList(Notification<> open)
 {
     if (app().getUserDataProxy()->connectIds().isEmpty())
-        SimpleInformationAlert::showOver(
-            view(), "You are currently not set up for this feature. Contact your administrator.");
+        SimpleInformationAlert::showOver(view(), UserDataProxy::NOT_SET_UP);
     else
         sendNotification(open);
 }

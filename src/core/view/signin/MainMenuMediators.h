@@ -3,6 +3,8 @@
 
 #include "core/view/core/ViewMediatorBase.h"
 
+struct PopUpResult;
+
 class MainMenuViewMaxiMediator : public ViewMediatorBase {
 public:
     static constexpr Word NAME{"MainMenuViewMaxiMediator"};
@@ -10,6 +12,10 @@ public:
     explicit MainMenuViewMaxiMediator(View* menu, Word name = NAME) : ViewMediatorBase(name, menu)
     {
     }
+
+    // For a pop-up of time intervals, which closes with the chosen one.
+    void onCompletedPatientsTIMenuClosed(const PopUpResult& result);
+    void onScheduledPatientsTIMenuClosed(const PopUpResult& result);
 
 protected:
     void configView() override;

@@ -28,6 +28,7 @@ void ViewerNavigatorMediatorMaxi::init()
                                                    [this] { configViewerActionBar(); });
     initSearch();
     initReports();
+    initMyPatients();
     bind<ShareStudyViewMaxiMediator, ShareStudyViewMaxi>();
     bind<ShareStudyViewMaxiMediator, ShareStudyViewMaxi2>();
 }

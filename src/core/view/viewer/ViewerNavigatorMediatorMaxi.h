@@ -20,6 +20,7 @@ private:
     void initGuides();
     void initSearch();
     void initReports();
+    void initMyPatients();
 
     static void onRelevantPriorsClick();
 

@@ -19,6 +19,7 @@ void ViewerNavigatorMediatorMini::init()
     initSeriesAndViewer();
     initSearch();
     initReports();
+    initMyPatients();
     bind<ShareStudyViewMiniMediator, ShareStudyViewMini>();
     bind<ShareStudyViewMiniMediator, ShareStudyViewMini2>();
 }

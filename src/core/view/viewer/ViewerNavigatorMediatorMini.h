@@ -20,6 +20,7 @@ private:
     void init() override;
     void initSearch();
     void initReports();
+    void initMyPatients();
     void initPageChooser();
 
     /// The name of the archive-search model behind the screen on display.

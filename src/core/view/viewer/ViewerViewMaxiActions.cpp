@@ -1,12 +1,15 @@
 // From the tablet viewer's screen to the bus.
 #include "core/view/viewer/ViewerViewMaxiMediator.h"
 
+#include "core/model/core/TempProxy.h"
 #include "core/model/core/ViewTypesProxy.h"
 #include "core/model/library/DICOMLibrary.h"
+#include "core/model/signin/UserDataProxy.h"
 #include "core/notifications/DataNotification.h"
 #include "core/notifications/ToolNotification.h"
 #include "core/notifications/ViewNotification.h"
 #include "core/view/reports/HL7ReportMediators.h"
+#include "objects/alerts/Alerts.h"
 #include "records/display/Tool.h"
 #include "records/display/ToolValues.h"
 #include "records/library/DICOMDataCommandInfo.h"
@@ -14,6 +17,7 @@
 #include "records/reports/ReportViewData.h"
 #include "records/sharing/OpenShareStudyInstruction.h"
 #include "views/groups/NewGroupViews.h"
+#include "views/mypatients/MyPatientsViews.h"
 #include "views/viewer/maxi/ViewerViewMaxi.h"
 
 using namespace ViewEvent;
@@ -41,6 +45,14 @@ void ViewerViewMaxiMediator::passOnListActions()
         const auto group = std::make_shared<GroupInfo>();
         group->studyList = {study};
         Navigation::push<NewGroupViewMaxi2>(group);
+    });
+    on(view(), MY_PATIENTS, [this] {
+        if (app().getUserDataProxy()->connectIds().isEmpty()) {
+            SimpleInformationAlert::showOver(view(), UserDataProxy::NOT_SET_UP);
+            return;
+        }
+        app().tempProxy()->setProperty(TempDataField::MY_PATIENTS_VIEW_DATA);
+        Navigation::push<MyPatientsViewMaxi3>();
     });
     on(view(), STUDY_VIEW_FILTER_CHANGED, chooseStudyMode);
     on(view(), STUDY_SORT_CHANGED,

@@ -1,6 +1,6 @@
 #include "services/parsers/search/MoveRequests.h"
 
-#include "records/library/StudyInfo.h"
+#include "records/search/FoundStudyInfo.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -27,9 +27,14 @@ QString MoveRequests::cplMove(const StudyList& studies)
 {
     QJsonArray items;
     for (const StudyPtr& study : studies) {
-        items << QJsonObject{{"patientId", study->patientId},
-                             {"accessionNumber", study->accessionNumber},
-                             {"examDescription", study->studyDescription}};
+        const auto* row = dynamic_cast<const FoundStudyInfo*>(study.get());
+        const auto orNull = [row](const char* key, const QString& text) {
+            return row && row->missingKeys.contains(key) ? QJsonValue() : QJsonValue(text);
+        };
+        items << QJsonObject{
+            {"patientId", orNull("PatientId", study->patientId)},
+            {"accessionNumber", orNull("AccessionNumber", study->accessionNumber)},
+            {"examDescription", orNull("ExamDescription", study->studyDescription)}};
     }
     return toText({{"studies", items}});
 }

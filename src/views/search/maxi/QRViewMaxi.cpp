@@ -5,6 +5,7 @@
 #include "platform/ui/Theme.h"
 #include "records/ViewEvent.h"
 #include "services/help/SortService.h"
+#include "views/components/GridColumns.h"
 #include "views/search/FoundStudyRows.h"
 
 namespace {
@@ -12,25 +13,7 @@ namespace {
 constexpr int DATE_WIDTH = 104;
 constexpr int CHOOSER_WIDTH = 200;
 
-using Column = GridColumn<FoundStudyPtr>;
-using CellText = std::function<QString(const FoundStudyPtr&)>;
-
-Column textColumn(const QString& header, CellText text, int weight)
-{
-    Column column;
-    column.headerText = header;
-    column.labelFunction = std::move(text);
-    column.weight = weight;
-    return column;
-}
-
-Column dateColumn(const QString& header, CellText text, Comparison<FoundStudyPtr> compare)
-{
-    Column column = textColumn(header, std::move(text), 1);
-    column.width = dp(DATE_WIDTH);
-    column.sortCompareFunction = std::move(compare);
-    return column;
-}
+using Column = TextColumn<FoundStudyPtr>;
 
 } // namespace
 
@@ -108,19 +91,21 @@ std::vector<GridColumn<FoundStudyPtr>> QRViewMaxi::columns() const
         };
     };
     const auto modalities = [](const FoundStudyPtr& study) { return study->modalities.join('/'); };
-    Column ticks;
+    GridColumn<FoundStudyPtr> ticks;
     ticks.width = dp(Theme::TOUCH_TARGET + Theme::SPACE_XS);
     ticks.itemRenderer = RowFactory<FoundStudyPtr>::of<TickCell>();
     return {
         ticks,
-        textColumn("Patient", masked(&StudyInfo::patientName, Masked::PATIENT), 6),
-        textColumn("ID", masked(&StudyInfo::patientId, Masked::NUMBER), 4),
-        dateColumn("Born", &StudyInfo::patientBirthDate, SortService::compareDateStringMMDDYYYY2),
-        textColumn("Exam", &StudyInfo::studyDescription, 7),
-        dateColumn("Date", &StudyInfo::studyDate, SortService::compareDateStringMMDDYYYY3),
-        textColumn("Type", modalities, 3),
-        textColumn("Accession", masked(&StudyInfo::accessionNumber, Masked::NUMBER), 5),
-        textColumn("Referrer", masked(&StudyInfo::referringPhysicianName, Masked::REFERRAL), 6),
+        Column::shared("Patient", masked(&StudyInfo::patientName, Masked::PATIENT), 6),
+        Column::shared("ID", masked(&StudyInfo::patientId, Masked::NUMBER), 4),
+        Column::fixed("Born", &StudyInfo::patientBirthDate, dp(DATE_WIDTH),
+                      SortService::compareDateStringMMDDYYYY2),
+        Column::shared("Exam", &StudyInfo::studyDescription, 7),
+        Column::fixed("Date", &StudyInfo::studyDate, dp(DATE_WIDTH),
+                      SortService::compareDateStringMMDDYYYY3),
+        Column::shared("Type", modalities, 3),
+        Column::shared("Accession", masked(&StudyInfo::accessionNumber, Masked::NUMBER), 5),
+        Column::shared("Referrer", masked(&StudyInfo::referringPhysicianName, Masked::REFERRAL), 6),
     };
 }
 
