@@ -109,6 +109,24 @@ TEST_P(PagedSearch, SaysThatAPageFailed)
     EXPECT_EQ(names().contains("Gallo"), type() != MyPatientsViewMini::TYPE);
 }
 
+TEST_P(PagedSearch, ReloadsItsOwnSearch)
+{
+    search();
+    tap("Reload");
+    WAIT_FOR(server.count(SEARCHES) == 2);
+    waitForRow("Gallo");
+}
+
+TEST_P(PagedSearch, OpensNothingForARowWithoutAUid)
+{
+    search();
+    app().dicomLibrary()->getStudyInformation("1002")->studyInstanceUid = "";
+    findShown<Rows>()->itemAt(int(names().split(' ').indexOf("Gallo")))->studyInstanceUid = "";
+    tap("Open", rowOf("Gallo"));
+    settle();
+    EXPECT_EQ(viewType(), type());
+}
+
 TEST_P(PagedSearch, OpensTheViewerOverTheMenu)
 {
     search();

@@ -67,8 +67,6 @@
 // My patients
 #include "core/controller/mypatients/OpenMyPatientsCommand.h"
 
-// My patients
-
 void ApplicationFacade::registerCommands()
 {
     // Core
