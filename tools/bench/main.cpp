@@ -1,9 +1,11 @@
 // Runs the benchmarks, prints a row for each budget, and fails when one is missed.
 #include "bench/Budget.h"
+#include "bench/Startup.h"
 #include "platform/device/Application.h"
 #include "platform/ui/Theme.h"
 
 #include <cstdio>
+#include <cstring>
 #include <map>
 
 namespace {
@@ -44,6 +46,8 @@ Budget::Budget(std::string name, std::string baseline, double limit)
 
 int main(int argc, char** argv)
 {
+    if (argc > 1 && std::strcmp(argv[1], STARTUP_CHILD) == 0)
+        return runStartupChild(argc, argv);
     benchmark::Initialize(&argc, argv);
     const Application application;
     Theme::install();
