@@ -125,6 +125,19 @@ TEST(Controls, ATextKnowsWhenItsBoxIsTooSmall)
     EXPECT_FALSE(box.isTextClipped());
 }
 
+TEST(Controls, HtmlSpacesItsParagraphsForTheDensity)
+{
+    const auto heightAt = [](int density) {
+        Theme::install(density);
+        const HtmlDisplay display("<p>One</p><p>Two</p><p>Three</p><ul><li>Four</li></ul>");
+        return double(display.heightForWidth(dp(300))) / Theme::scale();
+    };
+    const double plain = heightAt(160);
+    const double dense = heightAt(480);
+    Theme::install();
+    EXPECT_NEAR(dense, plain, plain * 0.05);
+}
+
 TEST(Controls, HtmlLoadsNoFileAndStaysReadable)
 {
     const QTemporaryDir folder;

@@ -87,6 +87,11 @@ void adaptToTheme(QTextDocument& document, int lineHeight)
         // Preformatted lines would run out of the screen.
         format.setNonBreakableLines(false);
         format.setLineHeight(lineHeight, QTextBlockFormat::ProportionalHeight);
+        format.setTopMargin(dp(format.topMargin()));
+        format.setBottomMargin(dp(format.bottomMargin()));
+        format.setLeftMargin(dp(format.leftMargin()));
+        format.setRightMargin(dp(format.rightMargin()));
+        format.setTextIndent(dp(format.textIndent()));
         cursor.setPosition(block.position());
         cursor.setBlockFormat(format);
         for (const QTextLayout::FormatRange& range : block.textFormats()) {
