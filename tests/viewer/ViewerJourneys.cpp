@@ -244,6 +244,18 @@ TEST_P(TabletViewer, ATapMovesTheActiveFrameAndLockedPanelsStepTogether)
     EXPECT_EQ(shownImages(), "1001-1-2 1001-2-2 1001-3-3 1001-4-2");
 }
 
+TEST_P(TabletViewer, APanelThatGivesUpItsSeriesSaysSo)
+{
+    viewStudy(Exam::CT);
+    EXPECT_FALSE(shows("No series", &panel(1)));
+    tap("Change series");
+    tap("Next series");
+    EXPECT_EQ(shownImageId(), "1001-2-1");
+    EXPECT_TRUE(shows("No series", &panel(1)));
+    EXPECT_FALSE(shows("No series", &panel(0)));
+    checkPictures("viewer-panel-without-series");
+}
+
 TEST_P(Viewer, StepsThroughSeriesFromTheStart)
 {
     viewStudy(Exam::CR);

@@ -53,11 +53,15 @@ QString wholeNumber(double value)
 ImagePanel::ImagePanel(Family family)
     : Box(Flow::Stack), _family(family), _display(new ImageDisplay),
       _colorPicker(new CPCalloutButton), _cacheRange(new ProgressBar), _frame(new ActiveFrame),
-      _shownZoom(ImageDisplay::DEFAULT_ZOOM_LEVEL), _overlayShown(family == Phone)
+      _noSeries(new Label("No series", Label::Muted)), _shownZoom(ImageDisplay::DEFAULT_ZOOM_LEVEL),
+      _overlayShown(family == Phone)
 {
     // In the corner, over no text: the letters and scale bars keep to the middle of each edge.
-    add({_display, _overlay = buildOverlay(), cell(_cacheRange).alignY(Align::Start), _frame,
+    add({_display, cell(_noSeries).align(Align::Center, Align::Center), _overlay = buildOverlay(),
+         cell(_cacheRange).alignY(Align::Start), _frame,
          cell(_colorPicker).align(Align::End, Align::End)});
+    _noSeries->setObjectName("noSeriesLabel");
+    _noSeries->setAttribute(Qt::WA_TransparentForMouseEvents);
     _cacheRange->hide();
     _frame->hide();
     showColorPicker();
@@ -216,6 +220,7 @@ void ImagePanel::showFacts()
     if (windowText().isEmpty())
         _windowLevel->hide();
 
+    setShown(_noSeries, !_series);
     _cacheRange->setProgress(_series ? _series->cached.get() : 0,
                              _series ? _series->cacheSize.get() : 0);
 }

@@ -105,6 +105,8 @@ private:
     Label* _windowLevel = nullptr;
     Label* _orientation = nullptr;
     Label* _position = nullptr;
+    /// Says so when the panel has no series, which it loses when another panel takes it.
+    Label* _noSeries;
 
     StudyPtr _study;
     SeriesPtr _series;
