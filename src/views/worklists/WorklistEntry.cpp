@@ -68,12 +68,17 @@ WorklistEntry WorklistEntry::ofAppointment(const QJsonObject& row)
 
 QString WorklistEntry::patientText(bool demo) const
 {
-    return (demo ? Masked::PATIENT : patient) + " (" + birthDate + ");";
+    return (demo ? Masked::PATIENT : patient) + " (" + birthDate + ')';
 }
 
 QString WorklistEntry::examText() const
 {
     return description + " (" + examDate + (viewed ? ") (Viewed)" : ")");
+}
+
+QString WorklistEntry::label(bool demo) const
+{
+    return patientText(demo) + "; " + examText();
 }
 
 bool WorklistEntry::isReferredByUser() const

@@ -13,9 +13,11 @@ struct WorklistEntry {
     static WorklistEntry ofExam(const StudyPtr& study);
     static WorklistEntry ofAppointment(const QJsonObject& row);
 
-    /// The two halves of the line: "Doe, John (03/07/1950);" and "CT HEAD (11/02/2015)".
+    /// The two halves of the line: "Doe, John (03/07/1950)" and "CT HEAD (11/02/2015)".
     QString patientText(bool demo) const;
     QString examText() const;
+    /// The whole line, "Doe, John (03/07/1950); CT HEAD (11/02/2015)".
+    QString label(bool demo) const;
     bool isReferredByUser() const;
 
     /// Null for an appointment.

@@ -20,7 +20,8 @@ void WorklistRow::showItem()
 {
     _patient->setText(item()->patientText(_demo));
     _exam->setText(item()->examText());
-    setAccessibleName(_patient->text() + ' ' + _exam->text());
+    // The halves stand apart on screen; read aloud, the line keeps its separator.
+    setAccessibleName(item()->label(_demo));
 }
 
 WorklistStatusLine::WorklistStatusLine(const QString& subject)
