@@ -22,7 +22,7 @@ TEST_P(MainRoad, LeadsFromTheWorklistToAMeasurementAndBack)
 
         if (isPhone())
             tap("More");
-        tap("Images");
+        tap("View Images");
         waitFor<ImagePanel>();
         waitForImages(study);
         EXPECT_EQ(shownImageId(), "1001-1-1");

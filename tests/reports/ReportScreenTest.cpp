@@ -137,7 +137,7 @@ TEST_P(ReportScreen, RespectsTheReportRightAndTheFaxRight)
     openReport(studyWith("A24005"));
     EXPECT_EQ(labelText("globalErrorLabel"), "You have no permissions to view exam report.");
     EXPECT_FALSE(command("Fax"));
-    EXPECT_TRUE(command("Images")->isEnabled());
+    EXPECT_TRUE(command("View Images")->isEnabled());
     EXPECT_FALSE(command("Share")->isEnabled());
     EXPECT_EQ(server.count("hl7-report"), 0);
     closeMenu();
@@ -198,7 +198,7 @@ TEST_P(ReportScreen, OpensTheImagesASeriesAndAKeyImage)
     startSignedIn();
     openReport(libraryStudy(Exam::MR));
     waitForText("No cord compression");
-    choose("Images");
+    choose("View Images");
     waitForImages(libraryStudy(Exam::MR));
     tap("Back");
     waitForScreen("ReportView");

@@ -30,7 +30,7 @@ void ReportView::makeCommands()
     _commands = {
         Bar::back([this] { dispatchEvent(this, BACK); }),
         Bar::text("Reviewed", [this] { dispatchEvent(this, REVIEWED, !mainStudy()->reviewed); }),
-        Bar::text("Images", [this] { dispatchEvent(this, VIEW, selectedStudy()); }),
+        Bar::text("View Images", [this] { dispatchEvent(this, VIEW, selectedStudy()); }),
         Bar::text("Fax", [this] { _selectedReportPanel->fax(); }),
         Bar::text("Share", [this] { dispatchEvent(this, SHARE_REQUEST, selectedStudy()); }),
         Bar::text("Radiology", showing(ContentType::REPORT)),
