@@ -75,10 +75,12 @@ TextInput* nameInput(const QString& prompt)
     return input;
 }
 
-ChoiceButton* chooser(const QString& name, const Icon& icon, Skin skin, const QString& value)
+ChoiceButton* chooser(const QString& name, const Icon& icon, Skin skin, const QString& value,
+                      bool phone)
 {
     auto* button = new ChoiceButton(name, skin);
-    button->setIcon(icon)->setFontSize(TYPE_SMALL);
+    // On the phone a chooser stands among the filter's fields and buttons, and matches them.
+    button->setIcon(icon)->setFontSize(phone ? TYPE_BODY : TYPE_SMALL);
     button->showChoice()->setValue(value);
     return button;
 }
@@ -181,13 +183,13 @@ void PatientListView::makeChoosers()
         filterList();
         setMenuOpened(false);
     };
-    _physicianChooser = chooser("Physician", Icon{"person"}, Skins::field, MY_PATIENTS);
+    _physicianChooser = chooser("Physician", Icon{"person"}, Skins::field, MY_PATIENTS, _phone);
     _physicianChooser->setOverflow(Overflow::Elide);
     _physicianChooser->chosen.connect(this, refilter);
 
     if (_kind != Scheduled) {
         _intervalChooser =
-            chooser("Interval", Icon{"schedule"}, Skins::field, TimeInterval::LAST_30_DAYS);
+            chooser("Interval", Icon{"schedule"}, Skins::field, TimeInterval::LAST_30_DAYS, _phone);
         _intervalChooser->setChoices({{TimeInterval::LAST_24_HOURS, "Last 24 Hours"},
                                       {TimeInterval::LAST_7_DAYS, "Last 7 Days"},
                                       {TimeInterval::LAST_30_DAYS, "Last 30 Days"}});
@@ -199,7 +201,7 @@ void PatientListView::makeChoosers()
     for (const SortChoice& sort : sorts)
         labels.push_back({sort.label});
     _sortChooser =
-        chooser("Sort", Icon{"sort"}, _phone ? Skins::field : Skins::flat, sorts[0].label);
+        chooser("Sort", Icon{"sort"}, _phone ? Skins::field : Skins::flat, sorts[0].label, _phone);
     _sortChooser->setChoices(std::move(labels));
     _entries->setSort(sorts[0].order);
     _sortChooser->chosen.connect(this, [this, sorts](const QString& label) {
@@ -238,10 +240,10 @@ Box* PatientListView::makeFilterPanel()
     Button* search = (new Button("Search", Icon{"search"}))->onClick([this] {
         dispatchEvent(this, ViewEvent::ADVANCED_SEARCH);
     });
-    Box* choosers = adaptive({grow(_physicianChooser), _intervalChooser});
-    Box* tools = grid(1, {search, _sortChooser});
-    onOrientation([tools](bool portrait) { tools->columns(portrait ? 1 : 2); });
-    return column({makeNameFilter(), choosers->gap(dp(SPACE_S)), tools->gap(dp(SPACE_S))});
+    // On its side the phone has little height, so the choosers and tools share one line.
+    Box* tools = adaptive(
+        {grow(_physicianChooser), grow(_intervalChooser), grow(search), grow(_sortChooser)});
+    return column({makeNameFilter(), tools->gap(dp(SPACE_S))});
 }
 
 void PatientListView::fillActionBar()
