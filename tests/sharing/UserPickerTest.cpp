@@ -52,10 +52,15 @@ TEST_P(UserPickers, SearchOnceAfterThePauseAndKeepTicks)
     tap("Daniel Okafor");
     EXPECT_EQ(picker->getSelectedUsersUIDString(), "13");
 
+    // A failed search keeps the rows of the last one, and says that they are not its own.
     server.next("user-search", Fault::answer("<r><auth_error error='Refused'/></r>"));
     searchFor("x");
     EXPECT_TRUE(shows("Daniel Okafor"));
+    EXPECT_TRUE(shows("Refused"));
+    searchFor("Zyx");
     EXPECT_FALSE(shows("Refused"));
+    EXPECT_TRUE(shows("Nobody found"));
+    checkPictures("user-picker-nobody-found");
 }
 
 TEST_P(UserPickers, FirstGenerationPanelsSearchAndReset)

@@ -12,7 +12,8 @@
 #include "views/share/UserRows.h"
 
 UserPicker::UserPicker()
-    : _firstNameInput(new TextInput("First name")), _lastNameInput(new TextInput("Last name"))
+    : _firstNameInput(new TextInput("First name")), _lastNameInput(new TextInput("Last name")),
+      _failureLabel(new Label({}, Label::Small, Overflow::Wrap))
 {
     _firstNameInput->onEnter([this] { search(); })->onChange([this](const QString& name) {
         if (_searcher)
@@ -28,7 +29,10 @@ UserPicker::UserPicker()
     const int space = dp(Theme::SPACE_S);
     _nameInputs = grid(2, {_firstNameInput, _lastNameInput})->gap(space);
     _buttons = buttonRow({})->hidden();
+    _failureLabel->setColor(Theme::ERROR)->setObjectName("searchErrorLabel");
+    setShown(_failureLabel, false);
     gap(space)->add(row({grow(_nameInputs), cell(searchButton).alignY(Align::End)})->gap(space));
+    add(_failureLabel);
     createSearcher();
 }
 
@@ -78,6 +82,9 @@ void UserPicker::reset()
     if (_searcher)
         _searcher->reset();
     _selection.clear();
+    _noResultsText.clear();
+    _resultsList->setEmptyText(_noResultsText);
+    setShown(_failureLabel, false);
 }
 
 void UserPicker::addButton(Button* button)
@@ -95,7 +102,7 @@ List<UserRowPtr>* UserPicker::makeList(const QString& name, const CollectionPtr<
     return list;
 }
 
-QWidget* UserPicker::resultsArea(QWidget* list)
+QWidget* UserPicker::resultsArea(List<UserRowPtr>* list)
 {
     _resultsList = list;
     _loadingGroup = column({new BusyIndicator})->centered()->named("loadingGroup")->hidden();
@@ -121,8 +128,14 @@ void UserPicker::search()
 
 void UserPicker::onSearcherStatus(const QString& status)
 {
-    if (status == Status::COMPLETE)
+    if (status == Status::COMPLETE) {
         _selection.updateLoadedListFromSource(*_searcher->userList());
+        _noResultsText = "Nobody found";
+        _resultsList->setEmptyText(_noResultsText);
+    }
+    if (status == Status::ERROR)
+        _failureLabel->setText(_searcher->statusDescription());
+    setShown(_failureLabel, status == Status::ERROR);
     setShown(_resultsList, status != Status::LOADING);
     setShown(_loadingGroup, status == Status::LOADING);
 }
@@ -181,6 +194,12 @@ OneListUserPicker::OneListUserPicker(Word resultsValue)
     add({grow(resultsArea(_list)), footer(segments({all, chosen}), _buttons)});
 }
 
+void OneListUserPicker::reset()
+{
+    UserPicker::reset();
+    updateListSource();
+}
+
 void OneListUserPicker::onSearcherStatus(const QString& status)
 {
     UserPicker::onSearcherStatus(status);
@@ -198,5 +217,5 @@ void OneListUserPicker::updateListSource()
 {
     const bool showsSelection = listDataType() == LIST_DATA_TYPE_SELECTED;
     _list->setDataProvider(showsSelection ? _selection.selected : _selection.results);
-    _list->setEmptyText(showsSelection ? "Nobody is selected" : "");
+    _list->setEmptyText(showsSelection ? "Nobody is selected" : _noResultsText);
 }

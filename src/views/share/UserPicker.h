@@ -7,14 +7,15 @@
 #include "services/sharing/UserSelection.h"
 
 class IUserSearcher;
+class Label;
 class TextInput;
 template <class T>
 class List;
 template <class T>
 struct RowFactory;
 
-/// The ticks last across searches. A search that fails leaves the rows as they were, and says
-/// nothing.
+/// The ticks last across searches. A search that fails leaves the rows as they were, and says why
+/// above them; one that finds nobody says so.
 class UserPicker : public Box {
 public:
     ~UserPicker() override;
@@ -40,7 +41,7 @@ protected:
 
     static List<UserRowPtr>* makeList(const QString& name, const CollectionPtr<UserRowPtr>& rows);
     /// The list together with the busy indicator that replaces it during a search.
-    QWidget* resultsArea(QWidget* list);
+    QWidget* resultsArea(List<UserRowPtr>* list);
     /// The prompts of the first generation, which vanish while their input has the focus.
     void useFilterPrompts();
 
@@ -48,6 +49,8 @@ protected:
     void showEvent(QShowEvent*) override;
 
     UserSelection _selection;
+    /// What the results list says while it is empty.
+    QString _noResultsText;
     Box* _nameInputs;
     Box* _buttons;
 
@@ -63,7 +66,8 @@ private:
     Subscription _hostLeaves;
     TextInput* _firstNameInput;
     TextInput* _lastNameInput;
-    QWidget* _resultsList = nullptr;
+    Label* _failureLabel;
+    List<UserRowPtr>* _resultsList = nullptr;
     QWidget* _loadingGroup = nullptr;
 };
 
@@ -80,6 +84,7 @@ public:
 
     /// The value of the switch.
     QString listDataType() const { return _switch.selectedValue(); }
+    void reset() override;
 
 protected:
     explicit OneListUserPicker(Word resultsValue);
