@@ -65,6 +65,7 @@ TEST_P(Groups, ANewOneIsJoinedDespiteAnOlderOneOfItsTitle)
     signOut();
     signIn("nakamura");
     openList();
+    waitForText("No sessions of your own");
     showSharedGroups();
     EXPECT_TRUE(shows("Helen Grey", rowOf("Tumour board")));
 }
