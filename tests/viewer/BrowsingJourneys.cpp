@@ -122,6 +122,7 @@ TEST_F(PhoneBrowsing, LoadsAStudyAndGoesThroughItsSeriesToTheViewer)
     tap("View study");
     waitForView(SeriesViewMini::TYPE);
     EXPECT_EQ(bar(), "Study List, Report, Split, Home");
+    EXPECT_TRUE(shows("Brennan, Thomas")) << "the series name their study";
     checkPictures("series");
     tapRow(1);
     waitForView(ViewerViewMini::TYPE);

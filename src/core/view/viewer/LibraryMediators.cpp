@@ -148,6 +148,7 @@ SeriesViewMiniMediator::SeriesViewMiniMediator(SeriesViewMini* view)
 void SeriesViewMiniMediator::configView()
 {
     LibraryViewMediator::configView();
+    applyDemoSetting();
     showStudy();
     followSeries(_rows);
     listen(STUDY_LIST_UPDATED, [this] { showStudy(); });
@@ -177,6 +178,7 @@ void SeriesViewMiniMediator::configView()
 void SeriesViewMiniMediator::showStudy()
 {
     const StudyPtr study = shownStudy();
+    _screen.showStudy(study);
     _screen.list().setListInfo(study ? study->loadingInfo.get() : QString());
     _rows.show(study && study->status.get() == Status::COMPLETE ? study : nullptr);
 }

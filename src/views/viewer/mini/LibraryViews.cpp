@@ -3,6 +3,7 @@
 #include "objects/alerts/Alerts.h"
 #include "platform/ui/Indicators.h"
 #include "platform/ui/Theme.h"
+#include "views/components/StudyCaption.h"
 #include "views/viewer/rows/SeriesRows.h"
 #include "views/viewer/rows/StudyRows.h"
 
@@ -51,9 +52,26 @@ void StudiesViewMini::setDemo(bool demo)
         _studiesList->setItemRenderer<StudyListMiniRenderer>();
 }
 
-SeriesViewMini::SeriesViewMini() : LibraryViewMini(TYPE), _list(new DICOMList<ListItemSeriePtr>)
+SeriesViewMini::SeriesViewMini()
+    : LibraryViewMini(TYPE), _list(new DICOMList<ListItemSeriePtr>), _caption(new StudyCaption)
 {
     _list->list()->setItemRenderer<SeriesListMiniRenderer>();
     BrowsingRow::dress(*_list->list(), SERIES_GAP);
-    setContent(column({grow(_list)})->padding(0, dp(SERIES_GAP), 0, 0));
+    _caption->padding(dp(Theme::SPACE_M), 0);
+    setContent(
+        column({_caption, grow(_list)})->gap(dp(SERIES_GAP))->padding(0, dp(Theme::SPACE_S), 0, 0));
+    showStudy({});
+}
+
+void SeriesViewMini::showStudy(const StudyPtr& study)
+{
+    _study = study;
+    _caption->showStudy(study, _demo);
+    setShown(_caption, study != nullptr);
+}
+
+void SeriesViewMini::setDemo(bool demo)
+{
+    _demo = demo;
+    showStudy(_study);
 }

@@ -5,6 +5,8 @@
 #include "records/Fwd.h"
 #include "views/core/TypedView.h"
 
+class StudyCaption;
+
 class LibraryViewMini : public TypedView, public IAlertView {
 public:
     using TypedView::TypedView;
@@ -32,14 +34,21 @@ private:
     bool _demo = false;
 };
 
-class SeriesViewMini : public LibraryViewMini {
+/// Names its study above the series, since its action bar has no room for a title.
+class SeriesViewMini : public LibraryViewMini, public IDemoView {
 public:
     static constexpr Word TYPE{"SeriesViewMini"};
 
     SeriesViewMini();
 
     DICOMList<ListItemSeriePtr>& list() const { return *_list; }
+    void showStudy(const StudyPtr& study);
+    bool isDemo() const override { return _demo; }
+    void setDemo(bool demo) override;
 
 private:
     DICOMList<ListItemSeriePtr>* _list;
+    StudyCaption* _caption;
+    StudyPtr _study;
+    bool _demo = false;
 };
