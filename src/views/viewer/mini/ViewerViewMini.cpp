@@ -11,7 +11,7 @@ namespace {
 
 constexpr int MOST_SUBSCREENS = 4;
 /// On its side the phone has width to spare and no height, so the controls stand beside the image.
-constexpr int SIDE_CONTROLS_WIDTH = 252;
+constexpr int SIDE_CONTROLS_WIDTH = 246;
 
 } // namespace
 
@@ -28,14 +28,15 @@ ViewerViewMini::ViewerViewMini() : ViewerView(TYPE, true), _panel(new ImagePanel
                         ->background(Theme::SURFACE);
     Box* imageArea = row({grow(_panel)});
     Box* main = column({grow(imageArea), controls});
-    Box* screen = column({grow(main)})->background(Theme::VIEWPORT);
-    setContent(screen);
+    setContent(column({grow(main)})->background(Theme::VIEWPORT));
     cell(_seriesButton).width(dp(COUNTER_WIDTH));
 
     onOrientation([=, this](bool portrait) {
         _toolStrip->setVertical(portrait);
         cell(_toolStrip).shrink().align(Align::Center, Align::Center);
-        (portrait ? imageArea : screen)->insert(portrait ? 0 : 1, _toolStrip);
+        // Beside the image while upright, under it on its side: always where the image is.
+        imageArea->insert(portrait ? 0 : 1, _toolStrip);
+        imageArea->flow(portrait ? Flow::Row : Flow::Column);
         (portrait ? imageRow : seriesRow)->add(_counter);
         (portrait ? zoomRow : seriesRow)->add(_seriesButton);
         seriesRow->setVisible(!portrait);
