@@ -41,10 +41,10 @@ void Journey::quit()
     settle();
 }
 
-void Journey::signIn(const QString& userName)
+void Journey::signIn(const QString& userName, const QString& password)
 {
     type("loginText", userName);
-    type("passwordText", "demo");
+    type("passwordText", password);
     tap("loginBut");
     waitUntil([] { return app().getUserDataProxy()->isLoggedIn(); }, "the sign-in of " + userName);
     if (!app().getUserDataProxy()->termsAccepted())

@@ -52,7 +52,7 @@ public:
     void start(const Device& device = TABLET, const QString& appId = AppId::VELTO);
     void quit();
     /// From the sign-in screen, through the agreement if it comes, to the main menu.
-    void signIn(const QString& userName = "demo");
+    void signIn(const QString& userName = "demo", const QString& password = "demo");
     /// From any screen back to the sign-in screen, by the main menu's tile.
     void signOut();
 

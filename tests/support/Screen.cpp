@@ -1,5 +1,6 @@
 #include "support/Screen.h"
 
+#include "platform/ui/List.h"
 #include "platform/ui/Scroller.h"
 #include "platform/ui/Stage.h"
 #include "platform/ui/TextBlock.h"
@@ -7,6 +8,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTest>
 
 #include <algorithm>
@@ -143,6 +145,40 @@ QStringList shownTexts(QWidget* within)
         if (const QString text = textOf(widget); !text.isEmpty())
             texts << text;
     }
+    return texts;
+}
+
+QStringList everyText()
+{
+    QStringList texts;
+    const auto take = [&texts](const QWidget* widget) {
+        for (const QString& text : {textOf(widget), widget->accessibleName(), widget->toolTip()}) {
+            if (!text.isEmpty())
+                texts << text;
+        }
+    };
+    // Rows come and go as a list scrolls, so each list is walked before the rest is read. Nothing
+    // here has meta-objects, so only dynamic_cast tells a list from another widget.
+    std::vector<QPointer<QWidget>> lists;
+    for (QWidget* widget : stage().findChildren<QWidget*>()) {
+        if (dynamic_cast<ListBase*>(widget))
+            lists.emplace_back(widget);
+    }
+    for (const QPointer<QWidget>& widget : lists) {
+        const auto list = [&widget] { return dynamic_cast<ListBase*>(widget.data()); };
+        for (int index = 0; list() && index < list()->count(); ++index) {
+            list()->ensureIndexIsVisible(index);
+            settle();
+            if (const QWidget* row = list() ? list()->rowAt(index) : nullptr) {
+                take(row);
+                for (const QWidget* part : row->findChildren<QWidget*>())
+                    take(part);
+            }
+        }
+    }
+    take(&stage());
+    for (const QWidget* widget : stage().findChildren<QWidget*>())
+        take(widget);
     return texts;
 }
 

@@ -52,6 +52,9 @@ T* waitFor(const QString& name = {}, QWidget* within = nullptr)
 
 /// Every visible text, also beneath a pop-up.
 QStringList shownTexts(QWidget* within = nullptr);
+/// Every text on the stage, hidden or not: captions, inputs, accessible names and tooltips, also of
+/// the rows of each list that are out of sight, which it scrolls into sight one after another.
+QStringList everyText();
 /// Whether a visible text contains `text`.
 bool shows(const QString& text, QWidget* within = nullptr);
 void waitForText(const QString& text);
