@@ -191,6 +191,5 @@ Look Skins::form(const ControlState&)
 {
     Look look;
     look.gap = dp(Theme::SPACE_M);
-    look.setPadding(dp(Theme::SPACE_M));
     return look;
 }
