@@ -72,7 +72,7 @@ void SettingsProxy::setAnonymize(bool enabled)
 void SettingsProxy::onRegister()
 {
     loadTree();
-    const auto text = [this](Word key) { return _tree->setting(key)->value(); };
+    const auto text = [this](Word key) { return tree().setting(key)->value(); };
     _autologoutPolicy = text(SettingName::AUTOLOGOUT) == "true";
     _autologoutTimeout = std::clamp(textToInt(text(SettingName::AUTOLOGOUT_TIMEOUT)),
                                     autologoutMinTimeout(), autologoutMaxTimeout());
@@ -87,7 +87,10 @@ void SettingsProxy::loadTree()
 {
     const bool phone = facade().retrieveProxy<ViewTypesProxy>()->isMini();
     const QString path = DEF_SFILE_PATH + '/' + (phone ? DEF_MINI_SFILE_NAME : DEF_MAXI_SFILE_NAME);
-    const SWrapperVO defaults = parseTree(Storage::readAsset(path)).value();
+    const auto parsedDefaults = parseTree(Storage::readAsset(path));
+    if (!parsedDefaults)
+        throw std::logic_error("The default settings are unreadable.");
+    const SWrapperVO& defaults = *parsedDefaults;
     const auto stored = parseTree(Storage::read(LOCAL_SFILE_NAME));
 
     if (!stored) {
@@ -107,9 +110,16 @@ void SettingsProxy::change(Word key, Value& held, Value value)
     if (value == held)
         return;
     held = value;
-    _tree->setting(key)->setValue(toText(value));
+    tree().setting(key)->setValue(toText(value));
     sendNotification(SettingsNotification::SETTING_CHANGED, value, key);
     _saveTimer.start(SAVE_DELAY, [this] { save(); });
+}
+
+SWrapperVO& SettingsProxy::tree()
+{
+    if (!_tree)
+        throw std::logic_error("The settings are read when the model is registered.");
+    return *_tree;
 }
 
 void SettingsProxy::savePending()
@@ -122,5 +132,5 @@ void SettingsProxy::save()
 {
     _saveTimer.stop();
     Storage::write(LOCAL_SFILE_NAME,
-                   "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n" + _tree->source().toString());
+                   "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n" + tree().source().toString());
 }

@@ -46,6 +46,7 @@ private:
     void change(Word key, Value& held, Value value);
     void savePending();
     void save();
+    SWrapperVO& tree();
 
     std::optional<SWrapperVO> _tree;
     bool _autologoutPolicy = false;

@@ -95,10 +95,10 @@ void GroupEditingProxy::onAnswer(const CellPtr& cell, const QString& text)
     const std::optional<Xml> root = Xml::parse(text);
     QString error = root ? GroupsParser::getErrors(*root) : GroupsParser::DATA_ERROR;
     // An empty group would fill the form, and the next save would store it.
-    if (error.isEmpty() && kindOf(record.operation).bringsGroup && !root->child("group"))
+    if (root && error.isEmpty() && kindOf(record.operation).bringsGroup && !root->child("group"))
         error = GroupsParser::DATA_ERROR;
 
-    if (error.isEmpty())
+    if (root && error.isEmpty())
         finish(cell, Status::COMPLETE, apply(record, *root));
     else if (record.operation == ADD)
         finish(cell, Status::ERROR, error);
@@ -108,7 +108,7 @@ void GroupEditingProxy::onAnswer(const CellPtr& cell, const QString& text)
 
 QString GroupEditingProxy::apply(EditingGroupInfo& record, const Xml& answer)
 {
-    const QString message = GroupsParser::getReqSuccesMessage(answer);
+    QString message = GroupsParser::getReqSuccesMessage(answer);
     if (!kindOf(record.operation).bringsGroup) {
         sendNotification(UPDATE_GROUP_LIST_FROM_NEW_SOURCE, GroupsParser::parse(answer));
         return message;

@@ -80,13 +80,16 @@ void GroupProxy::loadGroupList()
 void GroupProxy::onAnswer(const QString& text)
 {
     const std::optional<Xml> root = Xml::parse(text);
-    const QString error = root ? GroupsParser::getErrors(*root) : GroupsParser::DATA_ERROR;
-    if (!error.isEmpty())
+    if (!root)
+        return setStatus(Status::ERROR, GroupsParser::DATA_ERROR);
+    if (const QString error = GroupsParser::getErrors(*root); !error.isEmpty())
         return setStatus(Status::ERROR, error);
 
     const GroupLists lists = GroupsParser::parse(*root);
-    setGroupListFromVector(*lists.own, GroupMode::OWN);
-    setGroupListFromVector(*lists.shared, GroupMode::SHARED);
+    if (lists.own)
+        setGroupListFromVector(*lists.own, GroupMode::OWN);
+    if (lists.shared)
+        setGroupListFromVector(*lists.shared, GroupMode::SHARED);
     setStatus(Status::COMPLETE, GroupsParser::getReqSuccesMessage(*root));
 }
 
