@@ -1,15 +1,29 @@
 // A restless user on a bad network. The walk expects nothing but to survive: the sanitizers, Qt's
-// complaints and the application's own exceptions are the checks. The seed fixes the dice, not the
-// moment at which answers arrive. WALK_SEED and WALK_STEPS choose another or a longer walk.
+// complaints, the application's own exceptions and a step that never ends are the checks. The seed
+// fixes the dice and the edition, not the moment at which answers arrive.
+//
+//     WALK_SEED=7         other dice; the seed also chooses one of the six editions
+//     WALK_STEPS=20000    a longer walk
+//     WALK_EDITION=2      another edition, by its place in AppId::ALL
+//     WALK_VISITED=1      prints how many steps it spent on each screen and under each pop-up
+#include "core/model/conference/MediaConnectorProxy.h"
+#include "core/notifications/ViewNotification.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/PopUp.h"
 #include "platform/ui/Stage.h"
 #include "platform/ui/TextInput.h"
+#include "records/conference/UserNetInfo.h"
+#include "services/synchronization/SyncRecords.h"
+#include "standin/MediaServer.h"
 #include "support/Journey.h"
 
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QRandomGenerator>
 #include <QTest>
 
-#include <set>
+#include <cxxabi.h>
+#include <map>
 
 using standin::Fault;
 
@@ -20,32 +34,79 @@ int setting(const char* name, int usual)
     return qEnvironmentVariableIsSet(name) ? qEnvironmentVariableIntValue(name) : usual;
 }
 
+#ifdef __SANITIZE_ADDRESS__
+constexpr qint64 LONGEST_STEP_MS = 45'000;
+#else
+constexpr qint64 LONGEST_STEP_MS = 15'000;
+#endif
+
+/// Where the walk spent its steps.
+class Visits {
+public:
+    void note(const QString& screen)
+    {
+        ++_steps[screen];
+        for (PopUp* popUp : Stage::current()->openPopUps())
+            ++_steps["  " + className(*popUp)];
+    }
+
+    void print() const
+    {
+        for (const auto& [place, steps] : _steps)
+            std::cout << steps << '\t' << place.toStdString() << '\n';
+    }
+
+private:
+    static QString className(const QObject& object)
+    {
+        int status = 0;
+        char* name = abi::__cxa_demangle(typeid(object).name(), nullptr, nullptr, &status);
+        const QString readable = status == 0 ? name : typeid(object).name();
+        std::free(name);
+        return readable;
+    }
+
+    std::map<QString, int> _steps;
+};
+
 class RandomWalk : public DeviceJourney {
 protected:
     void step()
     {
-        if (const auto reachable = withinReach<TextInput>();
-            !reachable.empty() && findShown("loginText") && below(2))
+        if (_outageSteps > 0 && --_outageSteps == 0) {
+            server.setDown(false);
+            server.media().setRefusing(false);
+        }
+        if (findShown("loginText") && below(3))
             return attemptSignIn();
 
-        const int dice = below(100);
-        if (dice < 40)
+        const int dice = below(200);
+        if (dice < 60)
             tapOneOf(withinReach<Button>());
-        else if (dice < 65)
+        else if (dice < 90)
             tapOneOf(withinReach<QWidget>());
-        else if (dice < 75)
-            drag(Stage::current(), anywhere(), anywhere(), 3,
-                 below(2) ? Input::Touch : Input::Mouse);
-        else if (dice < 80)
+        else if (dice < 102)
+            goBack();
+        else if (dice < 116)
+            dragSomewhere();
+        else if (dice < 120)
+            holdSomething();
+        else if (dice < 124)
+            pinchSomething();
+        else if (dice < 132)
             typeSomething();
-        else if (dice < 81)
+        else if (dice < 134)
             turnDevice();
-        else if (dice < 83)
-            server.next({}, anyFault());
-        else if (dice < 86)
+        else if (dice < 140)
+            spoilAnAnswer();
+        else if (dice < 146)
             server.release();
-        else if (dice < 94)
-            advance(pick<int>({20, 300, 1000, 6000}));
+        else if (dice < 150)
+            stirTheRoom();
+        else if (dice < 151)
+            toTheMenu();
+        else if (dice < 170)
+            advance(pick<int>({20, 300, 1000, 6000, 65'000}));
         else
             QTest::qWait(15);
     }
@@ -53,6 +114,10 @@ protected:
     QRandomGenerator random{quint32(setting("WALK_SEED", 1))};
 
 private:
+    /// Steps until the servers answer again.
+    int _outageSteps = 0;
+    std::map<QString, int> _taps;
+
     int below(int limit) { return random.bounded(limit); }
 
     template <class T>
@@ -64,6 +129,15 @@ private:
     QPoint anywhere()
     {
         return {below(Stage::current()->width()), below(Stage::current()->height())};
+    }
+
+    /// In the part of it that shows.
+    QPoint anywhereIn(const QWidget* widget)
+    {
+        const QRect shown = widget->visibleRegion().boundingRect();
+        if (shown.isEmpty())
+            return widget->rect().center();
+        return shown.topLeft() + QPoint(below(shown.width()), below(shown.height()));
     }
 
     /// Those whose middle a finger can touch.
@@ -80,57 +154,219 @@ private:
     }
 
     template <class T>
+    T* oneOf(const std::vector<T*>& widgets)
+    {
+        return widgets.empty() ? nullptr : pick(widgets);
+    }
+
+    /// Half the time the control of this screen that has been tapped least, so that the walk
+    /// goes on to what lies behind the many.
+    template <class T>
+    T* freshOneOf(const std::vector<T*>& widgets)
+    {
+        if (widgets.empty() || below(2))
+            return oneOf(widgets);
+        const auto key = [this](const QWidget* widget) {
+            return viewType() + '/' + widget->metaObject()->className() + '/' +
+                   widget->objectName() + '/' + widget->accessibleName();
+        };
+        T* fresh = *std::ranges::min_element(
+            widgets, {}, [&](const QWidget* widget) { return _taps[key(widget)]; });
+        ++_taps[key(fresh)];
+        return fresh;
+    }
+
+    /// In the middle, or anywhere on it; now and then a second tap follows at once.
+    template <class T>
     void tapOneOf(const std::vector<T*>& widgets)
     {
-        if (widgets.empty())
+        const QPointer<QWidget> widget = freshOneOf(widgets);
+        if (!widget)
             return;
-        QWidget* widget = pick(widgets);
-        tap(widget, widget->rect().center());
+        const QPoint at = below(3) ? widget->rect().center() : anywhereIn(widget);
+        tap(widget, at);
+        if (widget && widget->isVisible() && !below(8))
+            tap(widget, at);
+    }
+
+    /// The bar's way back, or whatever closes the pop-up on top.
+    void goBack()
+    {
+        std::vector<QWidget*> ways = withinReach<QWidget>();
+        std::erase_if(ways, [](const QWidget* widget) {
+            return !QStringList{"Back", "Home", "Close", "Cancel", "Done", "OK"}.contains(
+                widget->accessibleName());
+        });
+        if (QWidget* way = oneOf(ways))
+            tap(way, way->rect().center());
+        else
+            pressKey(pick<Qt::Key>({Qt::Key_Escape, Qt::Key_Back}));
+    }
+
+    void toTheMenu()
+    {
+        if (findShown("loginText"))
+            return;
+        if (QWidget* home = findShown("Home"); home && below(2))
+            tap(home, home->rect().center());
+        else
+            send(ViewNotification::POP_TO_MENU);
+    }
+
+    void dragSomewhere()
+    {
+        const Input input = below(2) ? Input::Touch : Input::Mouse;
+        if (QWidget* widget = oneOf(withinReach<QWidget>()); widget && below(2)) {
+            drag(widget, anywhereIn(widget), anywhereIn(widget), 1 + below(6), input);
+            return;
+        }
+        // With Ctrl held, a sideways mouse drag pinches.
+        Finger(Stage::current(), anywhere(), input, below(4) ? Qt::NoModifier : Qt::ControlModifier)
+            .moveTo(anywhere(), 1 + below(6))
+            .lift();
+    }
+
+    void holdSomething()
+    {
+        QWidget* widget = oneOf(withinReach<QWidget>());
+        if (!widget)
+            return;
+        Finger finger(widget, widget->rect().center(), below(2) ? Input::Touch : Input::Mouse);
+        advance(pick<int>({450, 1200}));
+        if (below(3) == 0)
+            finger.moveBy({below(40) - 20, below(40) - 20});
+        finger.lift();
+    }
+
+    void pinchSomething()
+    {
+        if (QWidget* widget = oneOf(withinReach<QWidget>()))
+            pinch(widget, 20 + below(200), 20 + below(400), 1 + below(5));
     }
 
     void typeSomething()
     {
         tapOneOf(withinReach<TextInput>());
-        if (QWidget* input = Stage::current()->focusWidget())
-            QTest::keyClicks(input,
-                             pick<QString>({"Miller", "a", "102019", "<b>&%", " ", "a@b.c"}));
+        if (Stage::current()->focusWidget()) {
+            for (const QChar character :
+                 pick<QString>({"Miller", "a", "102019", "<b>&%", " ", "a@b.c", "Ünïcødé",
+                                QString(300, 'x'), "1/2/2020"}))
+                QTest::sendKeyEvent(QTest::Click, Stage::current()->windowHandle(), Qt::Key_unknown,
+                                    character, Qt::NoModifier);
+        }
         if (below(2))
-            pressKey(Qt::Key_Return);
+            pressKey(pick<Qt::Key>({Qt::Key_Return, Qt::Key_Backspace, Qt::Key_Tab}));
     }
 
     void attemptSignIn()
     {
         findShown<TextInput>("loginText")
-            ->setText(pick<QString>({"demo", "demo", "okafor", "basic"}));
-        findShown<TextInput>("passwordText")->setText("demo");
+            ->setText(pick<QString>({"demo", "demo", "demo", "okafor", "basic", "marchetti"}));
+        findShown<TextInput>("passwordText")->setText(below(10) ? "demo" : "wrong");
         if (QWidget* button = findShown("loginBut"))
             tap(button);
         QTest::qWait(30);
     }
 
-    Fault anyFault()
+    /// Makes one of the next answers late, short, broken, refused or garbled, and now and then
+    /// the image stream, a re-rendering or a thumbnail in particular.
+    void spoilAnAnswer()
     {
+        const QString path = pick<QString>({{},
+                                            {},
+                                            {},
+                                            "study/images/",
+                                            "messagebroker/amf",
+                                            "files/thumbnails/",
+                                            "dicom-net/",
+                                            "studies/"});
         const int offset = below(600);
-        return pick<Fault>({Fault::hold(), Fault::holdAfter(offset), Fault::cutAfter(offset),
-                            Fault::endAfter(offset), Fault::reset(), Fault::status(500),
-                            Fault::answer("<r>\xff{"), Fault::answer("<r/>"), Fault::answer("{}")});
+        const Fault fault = pick<Fault>(
+            {Fault::hold(), Fault::holdAfter(offset), Fault::cutAfter(offset),
+             Fault::endAfter(offset), Fault::reset(), Fault::status(pick<int>({401, 404, 500})),
+             Fault::answer("<r>\xff{"), Fault::answer("<r/>"), Fault::answer("{}"),
+             Fault::answer(QByteArray(offset, '\x7f')), Fault::redirect("ftp://standin.example/")});
+        if (below(30)) {
+            server.next(path, fault);
+        } else {
+            server.setDown(true);
+            _outageSteps = 10 + below(100);
+        }
+    }
+
+    /// Colleagues come, talk, present and leave the client's conference room, or the media
+    /// server turns away whoever comes next.
+    void stirTheRoom()
+    {
+        standin::MediaServer& media = server.media();
+        if (!below(8)) {
+            media.setRefusing(true);
+            _outageSteps = 10 + below(100);
+            return;
+        }
+        const QString& own = app().mediaConnector()->connectionId();
+        std::vector<standin::Participant> others;
+        QString room;
+        for (standin::Participant& participant : media.participants()) {
+            if (participant.id == own)
+                room = participant.room;
+            else
+                others.push_back(std::move(participant));
+        }
+        if (room.isEmpty())
+            return;
+        const int dice = below(10);
+        if (dice < 3 || others.empty())
+            media.addColleague({room, pick<QString>({"okafor", "marchetti", "guest"}),
+                                pick<QString>({UserType::STANDARD_USER, UserType::SUPER_USER}),
+                                !below(3), !below(3)});
+        else if (dice < 4)
+            media.remove(pick(others).id);
+        else if (dice < 5)
+            media.remove(own);
+        else
+            media.post(
+                pick(others).id,
+                {pick<AmfMembers::value_type>({
+                    {"zoom", 2},
+                    {"rotation", 90},
+                    {"wl", "300|40|Lung"},
+                    {"xyShift", "1e300|-3"},
+                    {"ruler", "10|10|50|10"},
+                    {"activeTools", "Measure"},
+                    {"study", StudyService::getStudyObject("1001", "CT")},
+                    {"study", StudyService::getStudyObject("1099", {})},
+                    {"image", ImageService::getImageObject("1001-1-3", "1001-1", "1001")},
+                    {"letter", ChatService::getChatMessageObject("<i>Agreed</i>", "okafor", "")},
+                    {"isPlaying", "true"},
+                    {"deviceOrientation", "upsideDown"},
+                    {"keyFolder", AmfValue::object({})},
+                })});
     }
 };
 ON_PHONE_AND_TABLET(RandomWalk);
 
 TEST_P(RandomWalk, BreaksNothing)
 {
-    start();
+    const int seed = setting("WALK_SEED", 1);
+    const QString edition = AppId::ALL[setting("WALK_EDITION", (seed - 1) % 6) % 6];
+    start(edition);
     signIn();
-    std::set<QString> visited;
+    Visits visits;
+    QElapsedTimer watch;
     for (int left = setting("WALK_STEPS", 600); left > 0; --left) {
         const QString screen = viewType();
-        SCOPED_TRACE(QString("%1 steps from the end, on %2").arg(left).arg(screen).toStdString());
-        visited.insert(screen);
+        SCOPED_TRACE(QString("%1 steps from the end, on %2 of %3")
+                         .arg(left)
+                         .arg(screen, edition)
+                         .toStdString());
+        visits.note(screen);
+        watch.start();
         ASSERT_NO_THROW(step());
+        ASSERT_LT(watch.elapsed(), LONGEST_STEP_MS) << "A step hangs";
     }
-    std::cout << "Visited: " << QStringList(visited.begin(), visited.end()).join(' ').toStdString()
-              << '\n';
+    if (qEnvironmentVariableIsSet("WALK_VISITED"))
+        visits.print();
 }
 
 } // namespace
