@@ -79,12 +79,17 @@ protected:
         }
         if (findShown("loginText") && below(3))
             return attemptSignIn();
+        // The device ends the application in the middle of whatever it does, and starts it again.
+        if (!below(1500))
+            return start(edition);
 
         const int dice = below(200);
         if (dice < 60)
             tapOneOf(withinReach<Button>());
-        else if (dice < 90)
+        else if (dice < 88)
             tapOneOf(withinReach<QWidget>());
+        else if (dice < 90)
+            tapInAHurry();
         else if (dice < 102)
             goBack();
         else if (dice < 116)
@@ -111,7 +116,9 @@ protected:
             QTest::qWait(15);
     }
 
-    QRandomGenerator random{quint32(setting("WALK_SEED", 1))};
+    const int seed = setting("WALK_SEED", 1);
+    const QString edition = AppId::ALL[setting("WALK_EDITION", (seed - 1) % 6) % 6];
+    QRandomGenerator random{quint32(seed)};
 
 private:
     /// Steps until the servers answer again.
@@ -226,6 +233,20 @@ private:
             .lift();
     }
 
+    /// Several controls, before the application has handled the first tap.
+    void tapInAHurry()
+    {
+        std::vector<QPoint> points;
+        for (int count = 2 + below(3); count > 0; --count) {
+            if (const QWidget* widget = freshOneOf(withinReach<Button>()))
+                points.push_back(widget->mapTo(Stage::current(), widget->rect().center()));
+        }
+        for (const QPoint point : points)
+            QTest::mouseClick(Stage::current()->windowHandle(), Qt::LeftButton, {}, point);
+        settle();
+    }
+
+    /// Sometimes the device turns, or the clock runs on, under the finger.
     void holdSomething()
     {
         QWidget* widget = oneOf(withinReach<QWidget>());
@@ -233,8 +254,10 @@ private:
             return;
         Finger finger(widget, widget->rect().center(), below(2) ? Input::Touch : Input::Mouse);
         advance(pick<int>({450, 1200}));
-        if (below(3) == 0)
+        if (!below(3))
             finger.moveBy({below(40) - 20, below(40) - 20});
+        if (!below(4))
+            turnDevice();
         finger.lift();
     }
 
@@ -286,8 +309,11 @@ private:
              Fault::endAfter(offset), Fault::reset(), Fault::status(pick<int>({401, 404, 500})),
              Fault::answer("<r>\xff{"), Fault::answer("<r/>"), Fault::answer("{}"),
              Fault::answer(QByteArray(offset, '\x7f')), Fault::redirect("ftp://standin.example/")});
-        if (below(30)) {
+        const int dice = below(40);
+        if (dice < 38) {
             server.next(path, fault);
+        } else if (dice < 39) {
+            server.endSessions();
         } else {
             server.setDown(true);
             _outageSteps = 10 + below(100);
@@ -348,8 +374,6 @@ ON_PHONE_AND_TABLET(RandomWalk);
 
 TEST_P(RandomWalk, BreaksNothing)
 {
-    const int seed = setting("WALK_SEED", 1);
-    const QString edition = AppId::ALL[setting("WALK_EDITION", (seed - 1) % 6) % 6];
     start(edition);
     signIn();
     Visits visits;
@@ -365,8 +389,11 @@ TEST_P(RandomWalk, BreaksNothing)
         ASSERT_NO_THROW(step());
         ASSERT_LT(watch.elapsed(), LONGEST_STEP_MS) << "A step hangs";
     }
-    if (qEnvironmentVariableIsSet("WALK_VISITED"))
+    if (qEnvironmentVariableIsSet("WALK_VISITED")) {
         visits.print();
+        std::cout << server.count() << "\trequests\n"
+                  << server.media().calls().size() << "\tremote calls\n";
+    }
 }
 
 } // namespace
