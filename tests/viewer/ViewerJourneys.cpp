@@ -123,6 +123,7 @@ TEST_P(Viewer, AKeyImageOpensItsOriginalWhenThatArrives)
     server.next("images/" + key->referencedSeriesId, Fault::hold());
     send(ViewNotification::VIEW_KEY_IMAGE, key);
     waitFor("Loading");
+    EXPECT_TRUE(shows("Loading images...", &panel()));
     checkPictures("viewer-key-image-wait");
     WAIT_FOR(server.count("images/" + key->referencedSeriesId) == 1);
     server.release();
@@ -256,6 +257,14 @@ TEST_P(TabletViewer, APanelThatGivesUpItsSeriesSaysSo)
     checkPictures("viewer-panel-without-series");
 }
 
+TEST_P(Viewer, APanelWhoseImagesFailedSaysSo)
+{
+    server.next("images/1004-1", Fault::reset());
+    send(ViewNotification::VIEW_STUDY, libraryStudy(Exam::US));
+    waitUntil([] { return shows("The images could not be loaded", &panel()); });
+    EXPECT_FALSE(display().hasPicture());
+}
+
 TEST_P(Viewer, StepsThroughSeriesFromTheStart)
 {
     viewStudy(Exam::CR);
@@ -265,6 +274,7 @@ TEST_P(Viewer, StepsThroughSeriesFromTheStart)
     checkPictures("viewer-series-callout");
     tap("Next series");
     EXPECT_FALSE(display().hasPicture());
+    EXPECT_TRUE(shows("Images not loaded", &panel()));
     send(DataNotification::LOAD_IMAGES, {Exam::CR, "1003-2"});
     WAIT_FOR(shownImageId() == "1003-2-1");
     EXPECT_NE(labelText("seriesDescrLabel"), first);

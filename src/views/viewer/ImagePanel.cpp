@@ -9,6 +9,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Theme.h"
 #include "records/ViewEvent.h"
+#include "records/core/Status.h"
 #include "records/library/ImageInfo.h"
 #include "records/library/SeriesInfo.h"
 #include "records/library/StudyInfo.h"
@@ -53,15 +54,15 @@ QString wholeNumber(double value)
 ImagePanel::ImagePanel(Family family)
     : Box(Flow::Stack), _family(family), _display(new ImageDisplay),
       _colorPicker(new CPCalloutButton), _cacheRange(new ProgressBar), _frame(new ActiveFrame),
-      _noSeries(new Label("No series", Label::Muted)), _shownZoom(ImageDisplay::DEFAULT_ZOOM_LEVEL),
-      _overlayShown(family == Phone)
+      _notice(new Label({}, Label::Muted)), _loading(new BusyIndicator),
+      _shownZoom(ImageDisplay::DEFAULT_ZOOM_LEVEL), _overlayShown(family == Phone)
 {
     // In the corner, over no text: the letters and scale bars keep to the middle of each edge.
-    add({_display, cell(_noSeries).align(Align::Center, Align::Center), _overlay = buildOverlay(),
-         cell(_cacheRange).alignY(Align::Start), _frame,
+    _noticeGroup = column({::centered(_loading), _notice})->gap(dp(Theme::SPACE_S))->passThrough();
+    add({_display, cell(_noticeGroup).align(Align::Center, Align::Center),
+         _overlay = buildOverlay(), cell(_cacheRange).alignY(Align::Start), _frame,
          cell(_colorPicker).align(Align::End, Align::End)});
-    _noSeries->setObjectName("noSeriesLabel");
-    _noSeries->setAttribute(Qt::WA_TransparentForMouseEvents);
+    _notice->setObjectName("panelNoticeLabel");
     _cacheRange->hide();
     _frame->hide();
     showColorPicker();
@@ -220,9 +221,28 @@ void ImagePanel::showFacts()
     if (windowText().isEmpty())
         _windowLevel->hide();
 
-    setShown(_noSeries, !_series);
+    showNotice();
     _cacheRange->setProgress(_series ? _series->cached.get() : 0,
                              _series ? _series->cacheSize.get() : 0);
+}
+
+void ImagePanel::showNotice()
+{
+    const QString status = _series ? _series->status.get() : QString();
+    const bool loading = status == Status::LOADING;
+    QString text = "Images not loaded";
+    if (!_series)
+        text = "No series";
+    else if (loading)
+        text = "Loading images...";
+    else if (status == Status::ERROR)
+        text = "The images could not be loaded";
+    else if (status == Status::COMPLETE)
+        text = "No image";
+    _notice->setText(text);
+    const bool shown = !_display->hasPicture();
+    setShown(_noticeGroup, shown);
+    setShown(_loading, shown && loading);
 }
 
 void ImagePanel::showFact(Label* label, const QString& text, bool essential, const QString& caption)

@@ -10,6 +10,7 @@
 
 class CPCalloutButton;
 class ImageDisplay;
+class BusyIndicator;
 class Label;
 class ProgressBar;
 
@@ -86,6 +87,7 @@ private:
     Box* buildOverlay();
     void showColorPicker();
     void showFacts();
+    void showNotice();
     void showFact(Label* label, const QString& text, bool essential, const QString& caption = {});
     QString windowText() const;
 
@@ -105,8 +107,10 @@ private:
     Label* _windowLevel = nullptr;
     Label* _orientation = nullptr;
     Label* _position = nullptr;
-    /// Says so when the panel has no series, which it loses when another panel takes it.
-    Label* _noSeries;
+    /// Says why the panel shows no picture, since black alone could be an image.
+    Label* _notice;
+    BusyIndicator* _loading;
+    Box* _noticeGroup = nullptr;
 
     StudyPtr _study;
     SeriesPtr _series;
