@@ -249,6 +249,10 @@ protected:
         server.next("plist/json", Fault::hold());
         send(DataNotification::UPDATE_STUDY_LISTS);
         WAIT_FOR(server.count("plist/json") == 4);
+        server.next("plist/json", Fault::hold());
+        send(ViewNotification::OPEN_MY_PATIENTS,
+             {{&navigator()}, "Last 7 days", ContentType::MY_PATIENTS_AND_GROUP});
+        WAIT_FOR(server.count("plist/json") == 5);
 
         server.next("hl7-report", Fault::hold());
         send(ViewNotification::OPEN_REPORT_VIEW, libraryStudy(Exam::MR));
