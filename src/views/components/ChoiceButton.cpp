@@ -8,9 +8,20 @@ constexpr int CALLOUT_WIDTH = 260;
 
 } // namespace
 
-ChoiceButton::ChoiceButton(const QString& name, Skin skin)
-    : CalloutButton(name, skin), _list(new List<SelectListItem>)
+ChoiceButton::ChoiceButton(const QString& name, Skin skin) : CalloutButton(name, skin)
 {
+    makeList();
+}
+
+ChoiceButton::ChoiceButton(const Icon& icon, const QString& name, Skin skin)
+    : CalloutButton(icon, name, skin)
+{
+    makeList();
+}
+
+void ChoiceButton::makeList()
+{
+    _list = new List<SelectListItem>;
     _list->setItemRenderer<CalloutButtonListRenderer>();
     _list->itemTapped.connect(this, [this](const SelectListItem& item) { choose(item.value); });
     callout()->setPreferredSize(dp(CALLOUT_WIDTH));

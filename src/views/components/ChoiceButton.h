@@ -7,6 +7,8 @@ class ChoiceButton : public CalloutButton {
 public:
     /// `name` is also the caption, unless the button shows its choice.
     explicit ChoiceButton(const QString& name, Skin skin = Skins::flat);
+    /// Shows only the icon; `name` is its accessible name.
+    ChoiceButton(const Icon& icon, const QString& name, Skin skin = Skins::flat);
 
     /// The value of the item that the user tapped.
     Signal<QString> chosen;
@@ -25,7 +27,9 @@ protected:
     virtual void choose(const QString& value);
 
 private:
-    List<SelectListItem>* _list;
+    void makeList();
+
+    List<SelectListItem>* _list = nullptr;
     QString _value;
     bool _showsChoice = false;
 };

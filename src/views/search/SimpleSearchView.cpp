@@ -6,6 +6,7 @@
 #include "platform/ui/Theme.h"
 #include "records/ViewEvent.h"
 #include "records/library/StudyInfo.h"
+#include "views/components/ChoiceButton.h"
 #include "views/core/Notices.h"
 #include "views/renderers/LIRenderer.h"
 
@@ -109,16 +110,17 @@ TextInput* SimpleSearchView::input(const QString& prompt)
 
 QWidget* SimpleSearchView::sortButton()
 {
-    auto* button = new CalloutButton(Icon{"sort"}, "Sort");
-    auto* choice = new RadioGroup(this);
-    for (const SortEntry& entry : SORT_LIST_DATA) {
-        button->setDropDown(choice->add(entry.label, entry.label)->onClick([=, this] {
-            button->closeDropDown();
-            _sorted->setSort(entry.compare);
-        }));
-    }
-    choice->setSelectedValue(SORT_LIST_DATA[0].label);
+    auto* button = new ChoiceButton(Icon{"sort"}, "Sort");
+    std::vector<SelectListItem> choices;
+    for (const SortEntry& entry : SORT_LIST_DATA)
+        choices.push_back({entry.label});
+    button->setChoices(std::move(choices));
+    button->setValue(SORT_LIST_DATA[0].label);
     _sorted->setSort(SORT_LIST_DATA[0].compare);
+    button->chosen.connect(this, [this](const QString& label) {
+        const auto named = [&](const SortEntry& entry) { return label == entry.label; };
+        _sorted->setSort(std::ranges::find_if(SORT_LIST_DATA, named)->compare);
+    });
     return button;
 }
 
