@@ -1,6 +1,7 @@
 // An XML answer of the server. The first byte chooses the kind of request that it answers; it is
 // then read as the client reads that answer: its errors first, and its content only if it has none.
 
+#include "records/reports/ReportData.h"
 #include "services/net/NetServiceRespondVerifier.h"
 #include "services/parsers/forms/OrderExamParsers.h"
 #include "services/parsers/forms/RegisterParsers.h"
@@ -100,7 +101,14 @@ void library(const QString& text)
 
 void reports(const QString& text)
 {
-    answer(text, HL7ReportParser::getErrors, HL7ReportParser::getReportData);
+    answer(text, HL7ReportParser::getErrors, [](const Xml& root) {
+        // A demonstration shows the report with its signatures masked.
+        if (const auto report = HL7ReportParser::getReportData(root)) {
+            report->setAnonymized(true);
+            (void)report->reportContent();
+            (void)report->reportImpressionContent();
+        }
+    });
     answer(HL7ReportParser::anonymizeAnswer(text), HL7ReportParser::getErrors,
            HL7ReportParser::getHTMLFormatedReport);
     answer(text, FaxReportParser::getErrors, FaxReportParser::getSuccessMessage);
