@@ -96,6 +96,24 @@ TEST_P(SimpleSearch, FindsAPatientOfTheLastWeekAndKeepsTheList)
     }
 }
 
+TEST_P(SimpleSearch, SaysWhenTheArchivesHoldMoreThanThePageShown)
+{
+    open();
+    searchFor("Miller");
+    const QString more = "The first 20 of 45 studies are shown";
+    waitForText(more);
+    checkPictures("search-results-more");
+    tap("Miller, Alan");
+    tap("Back");
+    waitForText(more);
+
+    tap("New search");
+    searchFor("Chen");
+    waitForText("CR Chest");
+    EXPECT_FALSE(shows(more));
+    EXPECT_FALSE(shows("are shown"));
+}
+
 TEST_P(SimpleSearch, SendsTheFieldsAsTypedButNeverAnEmptyForm)
 {
     open();

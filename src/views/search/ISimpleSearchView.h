@@ -30,4 +30,7 @@ public:
     /// In the order received, whatever the order on show.
     virtual const std::optional<StudyList>& searchListData() const = 0;
     virtual void setSearchListData(std::optional<StudyList> studies) = 0;
+    /// How many studies the archives hold for the search. The list has only the first of them.
+    virtual int foundCount() const = 0;
+    virtual void setFoundCount(int count) = 0;
 };

@@ -67,7 +67,8 @@ Box* section(const QString& title, const Widgets& items)
 
 SimpleSearchView::SimpleSearchView(Word type)
     : TypedView(type), _birthDate(new Button(PAT_DOB_PROMT, Icon{"event"}, Skins::field)),
-      _errorLabel(Notices::message("errorLabel"))
+      _errorLabel(Notices::message("errorLabel")),
+      _countLabel(new Label({}, Label::Muted, Overflow::Wrap))
 {
     setTitle("Search");
     setNavigationContent({
@@ -95,8 +96,13 @@ SimpleSearchView::SimpleSearchView(Word type)
     auto* edit =
         (new Button("Edit Search"))->onClick([this] { setSearchStatus(QRProxyState::NONE); });
     Box* ways = row({grow(edit), grow(submitButton("Try Again"))})->gap(dp(Theme::SPACE_S));
+    _countLabel->setObjectName("foundCountLabel");
+    _countBar = column({_countLabel})
+                    ->padding(dp(Theme::SPACE_M), dp(Theme::SPACE_S))
+                    ->background(Theme::SURFACE);
+    _results = column({grow(_list), _countBar});
     setContent(_panels = stack({
-                   _list,
+                   _results,
                    _loadingGroup = Notices::page(Notices::busy("Searching...")),
                    _errorGroup = Notices::page(Notices::failure(_errorLabel, ways)),
                }));
@@ -218,7 +224,7 @@ void SimpleSearchView::setSearchStatus(const QString& status, const QString& des
     } else if (status == QRProxyState::REQUEST) {
         _panels->showOnly(_loadingGroup);
     } else if (status == QRProxyState::COMPLETE) {
-        _panels->showOnly(_list);
+        _panels->showOnly(_results);
     } else {
         const bool isKnown = status == QRProxyState::ERROR_REQUEST;
         _errorLabel->setText(isKnown ? description : "Unknown search status: " + status);
@@ -231,6 +237,24 @@ void SimpleSearchView::setSearchListData(std::optional<StudyList> studies)
     _studies = std::move(studies);
     _sorted->setSource(_studies.value_or(StudyList()));
     _list->setScrollPosition(0);
+    showCount();
+}
+
+void SimpleSearchView::setFoundCount(int count)
+{
+    _foundCount = count;
+    showCount();
+}
+
+// Only one page is ever asked for, so the user must know when it is not the whole answer.
+void SimpleSearchView::showCount()
+{
+    const int shown = _studies ? int(_studies->size()) : 0;
+    _countLabel->setText(QString("The first %1 of %2 studies are shown. Narrow the search to find "
+                                 "the others.")
+                             .arg(shown)
+                             .arg(_foundCount));
+    setShown(_countBar, _foundCount > shown);
 }
 
 void SimpleSearchView::setDemo(bool demo)

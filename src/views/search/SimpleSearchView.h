@@ -29,6 +29,8 @@ public:
     void setSearchStatus(const QString& status, const QString& description = {}) override;
     const std::optional<StudyList>& searchListData() const override { return _studies; }
     void setSearchListData(std::optional<StudyList> studies) override;
+    int foundCount() const override { return _foundCount; }
+    void setFoundCount(int count) override;
 
     bool isDemo() const override { return _demo; }
     void setDemo(bool demo) override;
@@ -46,6 +48,7 @@ private:
     TextInput* input(const QString& prompt);
     QWidget* sortButton();
     QString labelOf(const StudyPtr& study) const;
+    void showCount();
 
     TextInput* _lastName = input("Patient Last Name");
     TextInput* _firstName = input("Patient First Name");
@@ -56,6 +59,10 @@ private:
     DatePicker _datePicker{this};
     List<StudyPtr>* _list = new List<StudyPtr>;
     Label* _errorLabel;
+    /// Says so when the archives hold more than the list.
+    Label* _countLabel;
+    Box* _countBar;
+    Box* _results;
     QWidget* _form = nullptr;
     Box* _loadingGroup;
     Box* _errorGroup;
@@ -65,6 +72,7 @@ private:
     std::optional<TimeInterval> _timeInterval;
     QString _status = QRProxyState::NONE;
     std::optional<StudyList> _studies;
+    int _foundCount = 0;
     CollectionPtr<StudyPtr> _sorted = makeCollection<StudyPtr>();
     bool _demo = false;
 };

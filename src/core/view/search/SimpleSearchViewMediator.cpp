@@ -9,9 +9,9 @@
 
 namespace {
 
-std::optional<StudyList>& keptList()
+SimpleSearchViewData& kept()
 {
-    return app().tempProxy()->getProperty(TempDataField::SIMPLE_SEARCH_VIEW_DATA).patientList;
+    return app().tempProxy()->getProperty(TempDataField::SIMPLE_SEARCH_VIEW_DATA);
 }
 
 } // namespace
@@ -47,7 +47,7 @@ void SimpleSearchViewMaxiMediator::onRemove()
 {
     if (!view())
         return;
-    keptList() = _screen->searchListData();
+    kept() = {_screen->searchListData(), _screen->foundCount()};
     _screen->setSearchListData({});
 }
 
@@ -56,8 +56,9 @@ void SimpleSearchViewMaxiMediator::restore()
     if (const auto opening = view()->data().value<QRetrievePtr>()) {
         _screen->setLastName(opening->patientLastName);
         _screen->setFirstName(opening->patientFirstName);
-    } else if (keptList()) {
-        _screen->setSearchListData(keptList());
+    } else if (kept().patientList) {
+        _screen->setSearchListData(kept().patientList);
+        _screen->setFoundCount(kept().foundCount);
         _screen->setSearchStatus(QRProxyState::COMPLETE);
     }
 }
@@ -92,6 +93,7 @@ void SimpleSearchViewMaxiMediator::startAnew()
     _screen->setAccessionNumber({});
     _screen->setTimeInterval({});
     _screen->setSearchListData({});
+    _screen->setFoundCount(0);
     sendNotification(DataNotification::STOP_QR_OPERATIONS, {}, _search->proxyName());
     _screen->setSearchStatus(QRProxyState::NONE);
 }
@@ -111,5 +113,6 @@ void SimpleSearchViewMaxiMediator::showSearchState()
     if (page->failed())
         return _screen->setSearchStatus(QRProxyState::ERROR_REQUEST, page->failureText());
     _screen->setSearchListData(page->studiesList);
+    _screen->setFoundCount(page->totalItems);
     _screen->setSearchStatus(state);
 }

@@ -9,6 +9,8 @@ class QRProxyBase;
 struct SimpleSearchViewData {
     /// What the screen showed when it was last left.
     std::optional<StudyList> patientList;
+    /// How many the archives held, of which the list is the first page.
+    int foundCount = 0;
 };
 
 class SimpleSearchViewMaxiMediator : public ViewMediatorBase2 {
