@@ -107,9 +107,11 @@ protected:
             if (listed || !study.ownershipFor(colleague).isEmpty())
                 colleagues << study.patient.id;
         }
-        _secrets =
-            QStringList{"CT Chest with contrast", "MR Thoracic spine", "Enlarging 10 mm nodule",
-                        "Pulmonary hamartoma", "Mild degenerative change"};
+        // Besides the patients: her own sessions, and what she wrote in a conference.
+        _secrets = QStringList{"CT Chest with contrast",   "MR Thoracic spine",
+                               "Enlarging 10 mm nodule",   "Pulmonary hamartoma",
+                               "Mild degenerative change", "Tumour board",
+                               "Chest follow-up",          "the nodule has grown"};
         for (const standin::Study& study : world->studies) {
             if (colleagues.contains(study.patient.id))
                 continue;
@@ -355,7 +357,9 @@ TEST_P(SignOutMidway, LeavesTheNextUserNothingOfTheFirstUsersPatients)
 {
     startEverything();
     signOut();
+    const int requests = server.count();
     letTheLateAnswersArrive();
+    EXPECT_EQ(server.count(), requests) << "signing out is local, and what ran has ended";
     look("the sign-in screen");
     signInAsTheColleagueWhileTheServerFails();
     visitEverything();
