@@ -5,6 +5,7 @@
 #include "core/view/core/Navigation.h"
 #include "platform/net/Http.h"
 #include "platform/ui/Stage.h"
+#include "platform/ui/TextInput.h"
 #include "platform/ui/ViewNavigator.h"
 #include "records/core/Modes.h"
 #include "records/reports/ReportViewData.h"
@@ -361,6 +362,7 @@ TEST_P(SignOutMidway, LeavesTheNextUserNothingOfTheFirstUsersPatients)
     letTheLateAnswersArrive();
     EXPECT_EQ(server.count(), requests) << "signing out is local, and what ran has ended";
     look("the sign-in screen");
+    EXPECT_EQ(waitFor<TextInput>("passwordText")->text(), "");
     signInAsTheColleagueWhileTheServerFails();
     visitEverything();
 }
@@ -371,7 +373,7 @@ TEST_P(SignOutMidway, KeepsNoPatientPasswordOrSessionOnDiskOrInTheOutput)
     qInfo("Qt's messages are caught too.");
     startEverything();
     signOut();
-    letTheLateAnswersArrive();
+    // Here the first user's late answers arrive only once the colleague has signed in.
     signInAsTheColleagueWhileTheServerFails();
     visitEverything();
     quit();
