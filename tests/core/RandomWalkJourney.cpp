@@ -7,6 +7,8 @@
 //     WALK_EDITION=2      another edition, by its place in AppId::ALL
 //     WALK_VISITED=1      prints how many steps it spent on each screen and under each pop-up
 #include "core/model/conference/MediaConnectorProxy.h"
+#include "core/model/library/DICOMLibrary.h"
+#include "core/model/signin/UserDataProxy.h"
 #include "core/notifications/ViewNotification.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/PopUp.h"
@@ -20,6 +22,7 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <cxxabi.h>
@@ -110,6 +113,8 @@ protected:
             stirTheRoom();
         else if (dice < 151)
             toTheMenu();
+        else if (dice < 154)
+            openSomeImages();
         else if (dice < 170)
             advance(pick<int>({20, 300, 1000, 6000, 65'000}));
         else
@@ -218,6 +223,21 @@ private:
             tap(home, home->rect().center());
         else
             send(ViewNotification::POP_TO_MENU);
+    }
+
+    /// As the report screen and the series rows do, since a finger takes long to find them.
+    void openSomeImages()
+    {
+        if (findShown("loginText") || !app().getUserDataProxy()->isLoggedIn())
+            return;
+        const StudyList studies = app().dicomLibrary()->getStudiesInformationList();
+        if (studies.empty())
+            return;
+        const StudyPtr study = pick(studies);
+        if (study->seriesLibrary.empty() || below(2))
+            send(ViewNotification::VIEW_STUDY, study);
+        else
+            send(ViewNotification::VIEW_SERIES, pick(study->seriesLibrary));
     }
 
     void dragSomewhere()
@@ -391,8 +411,12 @@ TEST_P(RandomWalk, BreaksNothing)
     }
     if (qEnvironmentVariableIsSet("WALK_VISITED")) {
         visits.print();
-        std::cout << server.count() << "\trequests\n"
-                  << server.media().calls().size() << "\tremote calls\n";
+        std::map<QString, int> paths;
+        for (const standin::Request& request : server.requests())
+            ++paths["> " + QString(request.path).replace(QRegularExpression("[0-9-]{3,}.*"), "…")];
+        for (const auto& [path, count] : paths)
+            std::cout << count << '\t' << path.toStdString() << '\n';
+        std::cout << server.media().calls().size() << "\tremote calls\n";
     }
 }
 
