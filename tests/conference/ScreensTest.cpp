@@ -133,6 +133,7 @@ TEST_P(Conference, ADroppedConnectionCanBeJoinedAgain)
     waitForText("Connection was closed with error:\nNetConnection.Connect.Closed");
     tap("OK");
     EXPECT_EQ(labelText("infoLabel"), "NetConnection.Connect.Closed");
+    EXPECT_TRUE(shows("The conference was cut off."));
     WAIT_FOR(offeredStudies() == ownStudies);
     EXPECT_EQ(shows("Session"), !isPhone());
     checkPictures("conference-dropped");
@@ -140,6 +141,7 @@ TEST_P(Conference, ADroppedConnectionCanBeJoinedAgain)
     media().setRefusing(true);
     tap("Session");
     waitForText("NetConnection.Connect.Rejected");
+    EXPECT_TRUE(shows("The conference server turned the connection down."));
     media().setRefusing(false);
     tap("Session");
     waitFor("chatList");

@@ -20,6 +20,18 @@ constexpr int OWN_PERCENT_UPRIGHT = 25;
 constexpr int OWN_PERCENT_SIDEWAYS = 30;
 constexpr Icon NO_CONNECTION{"phone_disabled", 40, 40};
 
+// The media server's words name the event; the user needs to know what it means.
+QString reasonOf(const QString& code)
+{
+    if (code.endsWith(".Closed"))
+        return "The conference was cut off.";
+    if (code.endsWith(".Rejected"))
+        return "The conference server turned the connection down.";
+    if (code.endsWith("Failed"))
+        return "The conference server could not be reached.";
+    return "The conference has stopped.";
+}
+
 } // namespace
 
 TextChatListREnderer::TextChatListREnderer()
@@ -43,7 +55,8 @@ void TextChatListREnderer::showItem()
 ConferenceView::ConferenceView(Word type)
     : TypedView(type), myVideoDisplay(new VideoDisplay2(ORGANIZER_PH)),
       userVideoDisplay(new VideoDisplay2(GUEST_PH)), _chatList(new List<ChatMessagePtr>),
-      _messageText(new TextInput("Message")), _infoLabel(Notices::message("infoLabel"))
+      _messageText(new TextInput("Message")), _infoLabel(Notices::message("infoLabel")),
+      _reasonLabel(Notices::message("reasonLabel"))
 {
     setGroup(nullptr);
     buildVideos();
@@ -79,11 +92,12 @@ void ConferenceView::buildChat()
 void ConferenceView::setConference(QWidget* conference)
 {
     auto* sign = (new Picture(NO_CONNECTION))->setColor(MUTED);
-    setContent(_parts = stack({
-                   _connectingGroup = Notices::page(Notices::busy("Connecting…")),
-                   _infoGroup = Notices::page(column({sign, _infoLabel})->gap(dp(SPACE_M))),
-                   _conferenceGroup = conference,
-               }));
+    setContent(
+        _parts = stack({
+            _connectingGroup = Notices::page(Notices::busy("Connecting…")),
+            _infoGroup = Notices::page(column({sign, _reasonLabel, _infoLabel})->gap(dp(SPACE_M))),
+            _conferenceGroup = conference,
+        }));
     _parts->showOnly(_connectingGroup);
 }
 
@@ -94,7 +108,10 @@ void ConferenceView::setMediaStatus(const QString& status, const QString& inform
     } else if (status == NetworkStatus::CONNECTED) {
         _parts->showOnly(_conferenceGroup);
     } else if (NetworkStatus::confirmStatus(status)) {
-        _infoLabel->setText(status == NetworkStatus::ERROR ? information : "Disconnected");
+        const bool failed = status == NetworkStatus::ERROR;
+        _infoLabel->setText(failed ? information : "Disconnected")->setColor(failed ? MUTED : TEXT);
+        _reasonLabel->setText(reasonOf(information));
+        setShown(_reasonLabel, failed);
         _parts->showOnly(_infoGroup);
     }
 }

@@ -62,6 +62,8 @@ private:
     List<ChatMessagePtr>* _chatList;
     TextInput* _messageText;
     Label* _infoLabel;
+    /// What an error means, over the media server's word for it in `_infoLabel`.
+    Label* _reasonLabel;
     Box* _parts = nullptr;
     QWidget* _connectingGroup = nullptr;
     QWidget* _infoGroup = nullptr;
