@@ -82,8 +82,6 @@ void UserPicker::reset()
     if (_searcher)
         _searcher->reset();
     _selection.clear();
-    _noResultsText.clear();
-    _resultsList->setEmptyText(_noResultsText);
     setShown(_failureLabel, false);
 }
 
@@ -128,11 +126,9 @@ void UserPicker::search()
 
 void UserPicker::onSearcherStatus(const QString& status)
 {
-    if (status == Status::COMPLETE) {
+    if (status == Status::COMPLETE)
         _selection.updateLoadedListFromSource(*_searcher->userList());
-        _noResultsText = "Nobody found";
-        _resultsList->setEmptyText(_noResultsText);
-    }
+    // The rows of the last search stay, so the reason must show that they are not this one's.
     if (status == Status::ERROR)
         _failureLabel->setText(_searcher->statusDescription());
     setShown(_failureLabel, status == Status::ERROR);
@@ -217,5 +213,5 @@ void OneListUserPicker::updateListSource()
 {
     const bool showsSelection = listDataType() == LIST_DATA_TYPE_SELECTED;
     _list->setDataProvider(showsSelection ? _selection.selected : _selection.results);
-    _list->setEmptyText(showsSelection ? "Nobody is selected" : _noResultsText);
+    _list->setEmptyText(showsSelection ? "Nobody is selected" : "");
 }

@@ -49,8 +49,6 @@ protected:
     void showEvent(QShowEvent*) override;
 
     UserSelection _selection;
-    /// What the results list says while it is empty.
-    QString _noResultsText;
     Box* _nameInputs;
     Box* _buttons;
 
