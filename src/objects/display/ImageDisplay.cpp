@@ -223,7 +223,9 @@ void ImageDisplay::setRulerInfo(const std::optional<RulerInfo>& info)
 void ImageDisplay::showDistance()
 {
     _distanceLabel->setText(_ruler ? _ruler->distanceString() : QString());
-    _distanceLabel->setGeometry({{dp(Theme::SPACE_XS), dp(2)}, _distanceLabel->sizeHint()});
+    // Clear of the active panel's frame, and above the facts that the panel keeps below it.
+    _distanceLabel->setGeometry(
+        {{dp(Theme::SPACE_S), dp(Theme::SPACE_XS)}, _distanceLabel->sizeHint()});
     _distanceLabel->setVisible(_ruler && hasPicture());
 }
 
