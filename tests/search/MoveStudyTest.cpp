@@ -1,3 +1,4 @@
+#include "core/model/core/SettingsProxy.h"
 #include "core/model/library/DICOMLibrary.h"
 #include "core/notifications/ViewNotification.h"
 #include "core/view/core/Navigation.h"
@@ -55,15 +56,21 @@ TEST_P(MoveStudy, FollowsOneMoveAcrossVisitsUntilTheImagesAreThere)
 {
     begin();
     server.next("cmove", Fault::hold());
-    open(found("2.25.7701.1013"));
+    const StudyPtr study = found("2.25.7701.1013");
+    study->patientName = "Hughes, Owen";
+    open(study);
     waitForText("Study images are being retrieved...");
+    EXPECT_TRUE(shows("Hughes, Owen"));
     checkPictures("move-waiting");
     WAIT_FOR(server.count("cmove") == 1);
     EXPECT_EQ(server.last("cmove").method, "GET");
     EXPECT_TRUE(server.last("cmove").has("multiQR"));
     tap("Back");
-    open(found("2.25.7701.1013"));
+    app().getSettingsProxy()->setAnonymize(true);
+    open(study);
     waitForText("Study images are being retrieved...");
+    EXPECT_FALSE(shows("Hughes"));
+    EXPECT_TRUE(shows("Demo, Patient"));
 
     server.release();
     waitForText("Retrieved 0 images...");

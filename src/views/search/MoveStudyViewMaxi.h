@@ -4,11 +4,13 @@
 
 #include "records/core/Status.h"
 #include "views/core/IOperationMonitorView.h"
+#include "views/core/ScreenContracts.h"
 #include "views/core/TypedView.h"
 
 class Label;
+class StudyCaption;
 
-class MoveStudyViewMaxi : public TypedView, public IOperationMonitorView {
+class MoveStudyViewMaxi : public TypedView, public IOperationMonitorView, public IDemoView {
 public:
     static constexpr Word TYPE{"MoveStudyViewMaxi"};
 
@@ -17,8 +19,19 @@ public:
     QString status() const override { return _status; }
     void setStatus(const QString& status, const QString& description = {}) override;
 
+    bool isDemo() const override { return _demo; }
+    void setDemo(bool demo) override;
+
+protected:
+    void onCreationComplete() override;
+
 private:
+    void showStudy();
+
     QString _status = Status::NONE;
+    bool _demo = false;
+    /// Whose images are on their way.
+    StudyCaption* _caption;
     Label* _loadingLabel;
     Label* _errorLabel;
     Label* _infoLabel;

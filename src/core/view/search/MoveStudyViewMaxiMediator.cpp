@@ -18,6 +18,7 @@ MoveStudyViewMaxiMediator::MoveStudyViewMaxiMediator(View* view)
 void MoveStudyViewMaxiMediator::onRegister()
 {
     ViewMediatorBase2::onRegister();
+    applyDemoSetting();
     _study = view()->data().value<StudyPtr>();
     if (!_study)
         return showMissing();
