@@ -260,6 +260,8 @@ protected:
         server.next("hl7-report", Fault::hold());
         send(ViewNotification::OPEN_REPORT_VIEW, libraryStudy(Exam::MR));
         WAIT_FOR(server.count("hl7-report") == 1);
+        ASSERT_EQ(ct->seriesLibrary.front()->status.get(), Status::LOADING) << "still streaming";
+        ASSERT_EQ(connector().status(), NetworkStatus::CONNECTED);
     }
 
     /// Lets every late answer of the first user's session arrive, and every timer run out.
@@ -358,6 +360,7 @@ TEST_P(SignOutMidway, LeavesTheNextUserNothingOfTheFirstUsersPatients)
 {
     startEverything();
     signOut();
+    EXPECT_EQ(connector().status(), NetworkStatus::DISCONNECTED);
     const int requests = server.count();
     letTheLateAnswersArrive();
     EXPECT_EQ(server.count(), requests) << "signing out is local, and what ran has ended";
