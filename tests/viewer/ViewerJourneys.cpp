@@ -247,6 +247,9 @@ TEST_P(TabletViewer, ATapMovesTheActiveFrameAndLockedPanelsStepTogether)
 
 TEST_P(TabletViewer, APanelThatGivesUpItsSeriesSaysSo)
 {
+    tap("viewerMenuItem");
+    waitUntil([] { return shows("No study is open", &panel()); });
+    tap("Back");
     viewStudy(Exam::CT);
     EXPECT_FALSE(shows("No series", &panel(1)));
     tap("Change series");

@@ -231,7 +231,9 @@ void ImagePanel::showNotice()
     const QString status = _series ? _series->status.get() : QString();
     const bool loading = status == Status::LOADING;
     QString text = "Images not loaded";
-    if (!_series)
+    if (!_study)
+        text = "No study is open";
+    else if (!_series)
         text = "No series";
     else if (loading)
         text = "Loading images...";
