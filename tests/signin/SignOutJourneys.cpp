@@ -1,6 +1,7 @@
 // Signing out while everything runs at once, and what the next user finds afterwards.
 #include "conference/ConferenceJourney.h"
 #include "core/model/search/QRProxyBase.h"
+#include "core/model/signin/UserDataProxy.h"
 #include "core/notifications/LoginNotification.h"
 #include "core/view/core/Navigation.h"
 #include "platform/net/Http.h"
@@ -374,6 +375,19 @@ TEST_P(SignOutMidway, KeepsNoPatientPasswordOrSessionOnDiskOrInTheOutput)
 {
     CapturedOutput output;
     qInfo("Qt's messages are caught too.");
+    Journey::start(GetParam());
+    for (Fault failure :
+         {Fault::status(500), Fault::cutAfter(20), Fault::redirect("ftp://standin.example/login"),
+          Fault::answer("<r><auth_error>Locked</auth_error></r>")}) {
+        server.next("login/", std::move(failure));
+        if (findShown("Try Again"))
+            tap("Try Again");
+        type("loginText", "demo");
+        type("passwordText", PASSWORD);
+        tap("loginBut");
+        waitUntil([] { return app().getUserDataProxy()->getStatus() == LoginStatus::ERROR; });
+        EXPECT_EQ(disclosed(everyText().join('\n').toUtf8()), QStringList()) << "on a failure";
+    }
     startEverything();
     signOut();
     // Here the first user's late answers arrive only once the colleague has signed in.
