@@ -8,9 +8,9 @@
 #include "records/display/ToolValues.h"
 #include "views/core/ScreenContracts.h"
 
+class BusyIndicator;
 class CPCalloutButton;
 class ImageDisplay;
-class BusyIndicator;
 class Label;
 class ProgressBar;
 
