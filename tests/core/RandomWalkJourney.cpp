@@ -84,7 +84,7 @@ protected:
             return attemptSignIn();
         // The device ends the application in the middle of whatever it does, and starts it again.
         if (!below(1500))
-            return start(edition);
+            return start();
 
         const int dice = below(200);
         if (dice < 60)
@@ -121,8 +121,17 @@ protected:
             QTest::qWait(15);
     }
 
+    /// In the edition and on the screen of the seed's choice.
+    void start()
+    {
+        Journey::start(GetParam().screen == PHONE.screen ? phone : GetParam(), edition);
+    }
+
     const int seed = setting("WALK_SEED", 1);
     const QString edition = AppId::ALL[setting("WALK_EDITION", (seed - 1) % 6) % 6];
+    /// Each edition on each of these in turn.
+    const Device phone = std::array{PHONE, Device{"Phone", {390, 844}},
+                                    Device{"Phone", {1170, 2532}, 480}}[(seed - 1) / 6 % 3];
     QRandomGenerator random{quint32(seed)};
 
 private:
@@ -394,15 +403,17 @@ ON_PHONE_AND_TABLET(RandomWalk);
 
 TEST_P(RandomWalk, BreaksNothing)
 {
-    start(edition);
+    start();
     signIn();
     Visits visits;
     QElapsedTimer watch;
     for (int left = setting("WALK_STEPS", 600); left > 0; --left) {
         const QString screen = viewType();
-        SCOPED_TRACE(QString("%1 steps from the end, on %2 of %3")
+        SCOPED_TRACE(QString("%1 steps from the end, on %2 of %3 at %4x%5")
                          .arg(left)
                          .arg(screen, edition)
+                         .arg(Stage::current()->width())
+                         .arg(Stage::current()->height())
                          .toStdString());
         visits.note(screen);
         watch.start();
