@@ -43,20 +43,41 @@ constexpr qint64 LONGEST_STEP_MS = 45'000;
 constexpr qint64 LONGEST_STEP_MS = 15'000;
 #endif
 
-/// Where the walk spent its steps.
+/// Answers that read well but say what no server should: twins, blanks, counts beyond reason.
+const QByteArray NEAR_MISSES[] = {
+    R"(<result><studies_list><study><node_id>1001</node_id><status>in_progress</status>)"
+    R"(<series_list><series id="" images_number="99999999999" ww="x" wc="1e999"/>)"
+    R"(<series id="1001-1" images_number="-3"/><series id="1001-1"/></series_list></study>)"
+    R"(<study><node_id>1001</node_id></study><study/></studies_list></result>)",
+    R"({"status":{"status":"success"},"results":[{"Patient":null,"AccessionNumber":"A24001",)"
+    R"("DateOfService":"2020-13-45 99:99 XM","Reviewed":"yes"},{},5,[],)"
+    R"({"AccessionNumber":"A24001","DateOfBirth":"02/30/1990","ConnectId":[1]}]})",
+};
+
+/// Where the walk spent its steps, and the longest stays, which show a place with no way out.
 class Visits {
 public:
     void note(const QString& screen)
     {
+        QString place = screen;
         ++_steps[screen];
-        for (PopUp* popUp : Stage::current()->openPopUps())
+        for (PopUp* popUp : Stage::current()->openPopUps()) {
             ++_steps["  " + className(*popUp)];
+            place += " under " + className(*popUp);
+        }
+        _stay = place == _place ? _stay + 1 : 1;
+        _place = place;
+        _longestStay[place] = std::max(_longestStay[place], _stay);
     }
 
     void print() const
     {
         for (const auto& [place, steps] : _steps)
             std::cout << steps << '\t' << place.toStdString() << '\n';
+        for (const auto& [place, steps] : _longestStay) {
+            if (steps >= 200)
+                std::cout << steps << "\tsteps in a row on " << place.toStdString() << '\n';
+        }
     }
 
 private:
@@ -70,6 +91,9 @@ private:
     }
 
     std::map<QString, int> _steps;
+    std::map<QString, int> _longestStay;
+    QString _place;
+    int _stay = 0;
 };
 
 class RandomWalk : public DeviceJourney {
@@ -331,13 +355,15 @@ private:
                                             "messagebroker/amf",
                                             "files/thumbnails/",
                                             "dicom-net/",
-                                            "studies/"});
+                                            "studies/",
+                                            "plist/json"});
         const int offset = below(600);
         const Fault fault = pick<Fault>(
             {Fault::hold(), Fault::holdAfter(offset), Fault::cutAfter(offset),
              Fault::endAfter(offset), Fault::reset(), Fault::status(pick<int>({401, 404, 500})),
              Fault::answer("<r>\xff{"), Fault::answer("<r/>"), Fault::answer("{}"),
-             Fault::answer(QByteArray(offset, '\x7f')), Fault::redirect("ftp://standin.example/")});
+             Fault::answer(QByteArray(offset, '\x7f')), Fault::answer(NEAR_MISSES[below(2)]),
+             Fault::redirect("ftp://standin.example/")});
         const int dice = below(40);
         if (dice < 38) {
             server.next(path, fault);
