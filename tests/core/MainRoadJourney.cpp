@@ -1,4 +1,5 @@
 // A physician's day, by taps alone, in every edition.
+#include "platform/ui/ViewNavigator.h"
 #include "support/ViewerJourney.h"
 
 namespace {
@@ -34,7 +35,10 @@ TEST_P(MainRoad, LeadsFromTheWorklistToAMeasurementAndBack)
         waitForView("ReportView" + layout);
         tap("Back");
         waitForView("CompletedPatientListView" + layout);
-        signOut();
+        tap("Back");
+        tap("logoutContentMenuItem");
+        waitFor("loginText");
+        EXPECT_EQ(navigator().length(), 1);
         EXPECT_FALSE(shows("Alvarez"));
     }
 }
