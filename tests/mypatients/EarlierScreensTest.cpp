@@ -117,6 +117,36 @@ TEST_P(PagedSearch, ReloadsItsOwnSearch)
     waitForRow("Gallo");
 }
 
+TEST_P(PagedSearch, SortsItsImportsAndKeepsTheOrderOverAReport)
+{
+    if (!isImport() || type() == MyImportViewMaxi::TYPE)
+        GTEST_SKIP() << "its grid sorts by its headers";
+    const auto sortBy = [](const QString& field) {
+        tap("Sort");
+        tap(field, waitFor<PopUp>());
+    };
+    const auto dates = [] {
+        settle();
+        const Rows* list = findShown<Rows>();
+        QList<QDate> dates;
+        for (int index = 0; index < list->count(); ++index)
+            dates << QDate::fromString(list->itemAt(index)->studyDate, "MM-dd-yyyy");
+        return dates;
+    };
+    search();
+    const QString arrived = names();
+    sortBy("Date");
+    const QList<QDate> newestFirst = dates();
+    ASSERT_TRUE(newestFirst.first().isValid());
+    EXPECT_TRUE(std::is_sorted(newestFirst.rbegin(), newestFirst.rend()));
+    EXPECT_NE(names(), arrived);
+
+    readReportOf(names().section(' ', 0, 0));
+    EXPECT_EQ(dates(), newestFirst);
+    sortBy("Last name");
+    EXPECT_EQ(names(), arrived) << "they arrive by name";
+}
+
 TEST_P(PagedSearch, OpensNothingForARowWithoutAUid)
 {
     search();

@@ -1,9 +1,14 @@
 #include "core/model/core/SettingsProxy.h"
+#include "core/model/core/TempProxy.h"
+#include "core/model/core/ViewTypesProxy.h"
+#include "core/view/signin/MainMenuMediators.h"
 #include "mypatients/MyPatientsJourney.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/ViewNavigator.h"
 #include "records/ViewEvent.h"
 #include "records/library/DICOMDataCommandInfo.h"
 #include "views/mypatients/MyPatientsViews.h"
+#include "views/worklists/StudyListControls.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -255,6 +260,96 @@ TEST_P(MyPatients, OpensOnItsMenuOrNotAtAll)
         tap("Back");
     tap("Back");
     waitForView(menu);
+}
+
+// No menu opens a pop-up of periods yet; its mediator is ready for one.
+TEST_P(MyPatients, OpensFromAPopUpOfPeriodsOverTheMenu)
+{
+    using Handler = void (MainMenuViewMaxiMediator::*)(const PopUpResult&);
+    const QString menu = viewType();
+    const auto choose = [&](Handler handler, const QString& period) {
+        auto* periods = new PopUp;
+        periods->flow(Flow::Column);
+        for (const QString choice : {"Last 24 hours", "Last 7 days"})
+            periods->add((new Button(choice))->onClick([=] { periods->close(true, choice); }));
+        periods->closed.connect(periods, [=, this](const PopUpResult& result) {
+            const QString name =
+                isPhone() ? MainMenuViewMiniMediator::NAME : MainMenuViewMaxiMediator::NAME;
+            (app().retrieveMediator<MainMenuViewMaxiMediator>(name)->*handler)(result);
+        });
+        periods->open(activeView(), true);
+        if (period.isEmpty())
+            periods->close();
+        else
+            tap(period, waitFor<PopUp>());
+        settle();
+    };
+
+    const int asked = server.count(LISTS);
+    choose(&MainMenuViewMaxiMediator::onCompletedPatientsTIMenuClosed, {});
+    EXPECT_EQ(viewType(), menu);
+    EXPECT_EQ(server.count(LISTS), asked);
+
+    choose(&MainMenuViewMaxiMediator::onCompletedPatientsTIMenuClosed, "Last 7 days");
+    waitForView(screen());
+    waitForRow("Gallo");
+    EXPECT_EQ(server.last(LISTS)["type"], "cpl");
+    EXPECT_EQ(server.last(LISTS)["dateRange"], "7d");
+    EXPECT_EQ(server.last(LISTS)["group"], "true");
+
+    tap("Home");
+    waitForView(menu);
+    answerList(R"({"Patient": "Young, A"})");
+    choose(&MainMenuViewMaxiMediator::onScheduledPatientsTIMenuClosed, "Last 24 hours");
+    waitForView(screen());
+    waitForText("Young, A");
+    EXPECT_EQ(server.last(LISTS)["type"], "spl");
+    EXPECT_EQ(server.last(LISTS)["dateRange"], "24h");
+}
+
+// Neither list of the phone's View control has a "My Patients" item yet.
+TEST_P(MyPatients, OpensFromTheViewControlOfThePhoneStudyList)
+{
+    if (!isPhone())
+        GTEST_SKIP() << "the tablet has no View control";
+    app().tempProxy()->setProperty(TempDataField::MY_PATIENTS_VIEW_DATA,
+                                   {.contentType = ContentType::MY_PATIENTS});
+    tap("sharedExamsMenuItem");
+    waitForView("StudiesViewMini");
+    auto* view = waitFor<StudyModeButton>();
+    StudyModeButton::Modes modes = StudyModeButton::nonInstructorSessionsArray();
+    modes.push_back({"My Patients", "My Patients"});
+    view->setListData(modes);
+    const int asked = server.count(LISTS);
+
+    tap(view);
+    tap("My Patients", waitFor<PopUp>());
+    waitForView(screen());
+    EXPECT_EQ(view->currentValue(), DataMode::SHARED_MODE) << "the mode stays as it was";
+    EXPECT_EQ(app().getViewTypeProxy()->displayingDataMode(), DataMode::SHARED_MODE);
+    EXPECT_TRUE(shows("Last 7 days")) << "the choice of periods";
+    EXPECT_FALSE(shows("Gallo")) << "the last visit is forgotten";
+    EXPECT_EQ(server.count(LISTS), asked);
+    tap("Last 7 days");
+    waitForRow("Gallo");
+}
+
+TEST_P(MyPatients, TheTabletViewerRefusesAUserWithoutConnectIds)
+{
+    if (isPhone())
+        GTEST_SKIP() << "only the tablet viewer has the request";
+    signOut();
+    enter("basic");
+    tap("viewerMenuItem");
+    waitForView("ViewerViewMaxi");
+    const int depth = navigator().length();
+    dispatchEvent(activeView(), ViewEvent::MY_PATIENTS);
+    waitForText("You are currently not set up for this feature. Contact your administrator.");
+    checkPictures("viewer-not-set-up");
+    tap("OK");
+    settle();
+    EXPECT_EQ(viewType(), "ViewerViewMaxi");
+    EXPECT_EQ(navigator().length(), depth);
 }
 
 } // namespace
