@@ -38,10 +38,14 @@ void inspect(const std::vector<AmfMessage>& messages)
     }
 }
 
-// Values are compared by their encoding, since NaN differs from itself.
+// Values are compared by their encoding, since NaN differs from itself. The writer spells out what
+// the input referred to, so a large encoding may hold more values than a reader accepts; a smaller
+// one cannot, since every value takes a byte.
 void checkRoundTrip(const AmfArray& values, Form form)
 {
     const QByteArray written = writeAll(values, form);
+    if (written.size() >= AmfReader::MAX_VALUES)
+        return;
     if (writeAll(readAll(written, form), form) != written)
         std::abort();
 }
