@@ -1,4 +1,6 @@
-// Data kept on the side for a QObject, and destroyed with it.
+// Data kept on the side for a QObject, and destroyed with it. Each thread keeps a table of its own:
+// an object lives and dies on one thread, and other threads with objects of their own may run
+// beside the event thread.
 #pragma once
 
 #include <QObject>
@@ -26,7 +28,7 @@ public:
 private:
     static std::unordered_map<const QObject*, Data>& table()
     {
-        static std::unordered_map<const QObject*, Data> entries;
+        static thread_local std::unordered_map<const QObject*, Data> entries;
         return entries;
     }
 };
