@@ -176,3 +176,59 @@ TEST_F(Startup, TheSchedulerKeepsOneTimerForEachTask)
     clock.advance(500);
     EXPECT_EQ(ticks, 5);
 }
+
+TEST_F(Startup, RegistersTheModelsAndNavigatorsInTheirOrder)
+{
+    // The first four come before the edition is known, and the search model depends on it.
+    const QStringList first{"ApplicationBuildProxy", "AccessesModelProxy", "ViewTypesProxy",
+                            "SettingsProxy"};
+    const QStringList beforeSearch{
+        "viewProxy",         "ContentLimitProxy",    "UserDataProxy",      "RegisterProxy",
+        "DICOMLibraryProxy", "DICOMDataLoaderProxy", "ToolsProxy",         "PlayingProxy",
+        "RLProxy",           "MediaConnectorProxy",  "GroupProxy",         "GroupModeProxy",
+        "GroupEditingProxy", "NewTextChatProxy",     "MedicalReportProxy", "TempProxy"};
+    const QStringList afterSearch{"RPProxy",
+                                  "StudyLoadingAutomatizationRPProxy",
+                                  "ShareStudyProxy",
+                                  "UserNamesProxy",
+                                  "StudyCMoveStatusProxy",
+                                  "StudiesMoveStatusProxy",
+                                  "DeleteStudyProxy",
+                                  "OrderExamDataProxy",
+                                  "OrderExamProxy",
+                                  "ScheduledProxy2",
+                                  "CompletedProxy",
+                                  "SchedulerProxy"};
+    const struct {
+        const char* appId;
+        QSize screen;
+        bool ordering;
+        const char* search;
+        const char* family;
+    } rows[] = {
+        {"com.mobile.velto", {1024, 768}, false, "QRProxy2", "Maxi"},
+        {"com.korva.mobile", {360, 640}, false, "QRProxy2", "Mini"},
+        {"com.vantorilabs.DUV", {360, 640}, true, "QRProxy", "Mini"},
+        {"com.vantorilabs.Tanixnova", {1024, 768}, true, "QRProxy", "Maxi"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.appId);
+        options.appId = row.appId;
+        options.screen = row.screen;
+        start();
+        const QStringList expected = first +
+                                     (row.ordering ? QStringList{"DSProxy"} : QStringList{}) +
+                                     beforeSearch + QStringList{row.search} + afterSearch;
+        EXPECT_EQ(app().proxyNames().mid(0, expected.size()), expected);
+        EXPECT_FALSE(app().proxyNames().contains(row.ordering ? "QRProxy2" : "QRProxy"));
+
+        const QString family = row.family;
+        const QStringList navigators{
+            "ApplicationMediator2", "MainViewNavigatorMediator", "LoginNavigatorMediator" + family,
+            "ViewerNavigatorMediator" + family, "ConferenceNavigatorMediator" + family};
+        EXPECT_EQ(app().mediatorNames().mid(0, navigators.size()), navigators);
+        EXPECT_EQ(app().mediatorNames().value(int(navigators.size())),
+                  family == "Maxi" ? "LoginViewMaxiMediator" : "LoginViewMiniMediatorV2")
+            << "the sign-in screen gets its mediator when it arrives";
+    }
+}
