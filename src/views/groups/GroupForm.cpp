@@ -10,6 +10,9 @@
 
 namespace {
 
+constexpr QRgb ACTIVE_TAB = 0x4D9DE9;
+constexpr QRgb OTHER_TAB = 0xA3A3A3;
+
 template <class T>
 List<T>* makeList(const QString& name, const QString& emptyText)
 {
@@ -64,8 +67,8 @@ void GroupForm::showGroup(const BasicGroupInfo& group)
 }
 
 GroupFormMini::GroupFormMini()
-    : _showStudiesButton(new Button("Studies", Skins::segment)),
-      _showUsersButton(new Button("Users", Skins::segment)), _pickButton(new Button)
+    : _showStudiesButton(new Button("Studies", Skins::primary)),
+      _showUsersButton(new Button("Users", Skins::primary)), _pickButton(new Button)
 {
     _showStudiesButton->onClick([this] { setContentType(ContentType::STUDY_LIST); });
     _showUsersButton->onClick([this] { setContentType(ContentType::USER_LIST); });
@@ -84,8 +87,8 @@ void GroupFormMini::setContentType(const QString& contentType)
     const bool users = contentType == ContentType::USER_LIST;
     setShown(_addedStudiesList, studies);
     setShown(_sharedUserList, users);
-    _showStudiesButton->setSelected(studies);
-    _showUsersButton->setSelected(users);
+    _showStudiesButton->setFillColor(studies ? ACTIVE_TAB : OTHER_TAB);
+    _showUsersButton->setFillColor(users ? ACTIVE_TAB : OTHER_TAB);
     _pickButton->setText(users ? "Select users" : "Select studies");
     _pickButton->setAccessibleName(_pickButton->text());
 }
