@@ -65,7 +65,6 @@ TEST_P(Groups, ANewOneIsJoinedDespiteAnOlderOneOfItsTitle)
     signOut();
     signIn("nakamura");
     openList();
-    waitForText("No sessions of your own");
     showSharedGroups();
     EXPECT_TRUE(shows("Helen Grey", rowOf("Tumour board")));
 }

@@ -15,11 +15,6 @@ QString headingOf(const QString& mode)
     return mode == GroupMode::OWN ? "My sessions" : "Shared with me";
 }
 
-QString emptyTextOf(const QString& mode)
-{
-    return mode == GroupMode::OWN ? "No sessions of your own" : "No sessions shared with you";
-}
-
 List<GroupPtr>* makeList(const QString& name, bool hasPictures)
 {
     auto* list = new List<GroupPtr>;
@@ -56,8 +51,6 @@ GroupListViewMaxi::GroupListViewMaxi()
       ownSessionList(makeList("ownSessionList", true)),
       sharedSessionList(makeList("sharedSessionList", true))
 {
-    ownSessionList->setEmptyText(emptyTextOf(GroupMode::OWN));
-    sharedSessionList->setEmptyText(emptyTextOf(GroupMode::SHARED));
     setNavigationContent({Bar::back(raising(ViewEvent::BACK)), makeAddButton(), makeReloadButton(),
                           Bar::home(raising(ViewEvent::MENU))});
     setActionContent({});
@@ -89,7 +82,6 @@ void GroupListViewMini2::setMode(const QString& mode)
 {
     _sessionModeCallout->setCurrentValue(mode);
     setTitle(headingOf(mode));
-    sessionListCmp->setEmptyText(emptyTextOf(mode));
 }
 
 GroupListViewMini::GroupListViewMini()
