@@ -190,12 +190,6 @@ OneListUserPicker::OneListUserPicker(Word resultsValue)
     add({grow(resultsArea(_list)), footer(segments({all, chosen}), _buttons)});
 }
 
-void OneListUserPicker::reset()
-{
-    UserPicker::reset();
-    updateListSource();
-}
-
 void OneListUserPicker::onSearcherStatus(const QString& status)
 {
     UserPicker::onSearcherStatus(status);

@@ -82,7 +82,6 @@ public:
 
     /// The value of the switch.
     QString listDataType() const { return _switch.selectedValue(); }
-    void reset() override;
 
 protected:
     explicit OneListUserPicker(Word resultsValue);
