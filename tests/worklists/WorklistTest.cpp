@@ -106,6 +106,7 @@ TEST_P(Worklists, FilterAndSortTheExams)
     tap("Clear");
     EXPECT_EQ(names(), "Gallo Hughes Osei Ito");
     EXPECT_TRUE(shows("Last 7 Days") && shows("Exam Date") && shows("My Entire Group"));
+    checkPictures("worklist-filters");
     tap("Physician");
     checkPicture("worklist-physicians");
 }
