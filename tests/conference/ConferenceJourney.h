@@ -73,7 +73,7 @@ protected:
     /// A scripted participant of the joined room, once the client knows its name.
     QString admit(const QString& name, Word type = UserType::STANDARD_USER, bool video = false)
     {
-        const QString id =
+        QString id =
             media().addColleague({connector().lastConnectedGroup()->serverName, name, type, video});
         waitUntil([&] {
             const UserNetPtr user = connector().findUserInfoById(id);
@@ -115,7 +115,7 @@ protected:
     AmfArray takePosted()
     {
         catchUp();
-        const AmfArray messages = media().messages();
+        AmfArray messages = media().messages();
         media().forgetCalls();
         return messages;
     }

@@ -8,6 +8,8 @@
 
 #include <QTemporaryDir>
 
+#include <stdexcept>
+
 class CoreFixture : public testing::Test {
 protected:
     CoreFixture() { options.storage = storage.path(); }
@@ -21,8 +23,17 @@ protected:
 
     void turn()
     {
-        root->stage().resize(root->stage().size().transposed());
+        Stage& stage = running().stage();
+        stage.resize(stage.size().transposed());
         settle();
+    }
+
+    /// The application that start() made.
+    Main& running()
+    {
+        if (!root)
+            throw std::logic_error("The test uses the application before starting it.");
+        return *root;
     }
 
     QTemporaryDir storage;

@@ -60,7 +60,7 @@ protected:
         settle();
     }
 
-    ViewNavigator& navigator() { return root->navigator(); }
+    ViewNavigator& navigator() { return running().navigator(); }
 
     template <class Screen = View>
     Screen& top()

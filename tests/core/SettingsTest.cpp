@@ -74,7 +74,7 @@ TEST_F(Settings, APendingChangeIsSavedOnSuspensionAndAtTheEnd)
 {
     start();
     settings().setAutologoutPolicy(true);
-    root->runtime().suspending();
+    running().runtime().suspending();
     EXPECT_TRUE(file().contains("\"true\""));
 
     settings().setAnonymize(true);

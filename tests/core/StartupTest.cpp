@@ -135,15 +135,15 @@ TEST_F(Startup, InformationAlwaysOpensAnAlertButTheSameTroubleOnlyOne)
         app().sendNotification(AlertNotification::ERROR, "Lost");
     }
     QStringList texts;
-    for (PopUp* popUp : root->stage().openPopUps())
+    for (PopUp* popUp : running().stage().openPopUps())
         texts << dynamic_cast<SimpleInformationAlert&>(*popUp).information();
     EXPECT_EQ(texts.join(' '), "Note Refused Lost Note");
 
-    root->showAlert("For a while");
+    running().showAlert("For a while");
     clock.advance(6999);
-    EXPECT_EQ(root->stage().openPopUps().size(), 5u);
+    EXPECT_EQ(running().stage().openPopUps().size(), 5u);
     clock.advance(1);
-    EXPECT_EQ(root->stage().openPopUps().size(), 4u);
+    EXPECT_EQ(running().stage().openPopUps().size(), 4u);
 }
 
 TEST_F(Startup, TheSchedulerKeepsOneTimerForEachTask)

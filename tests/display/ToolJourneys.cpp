@@ -43,12 +43,14 @@ protected:
     QStringList renderedIds() const
     {
         QStringList ids;
-        for (const auto& request : server.requests(BROKER))
-            ids << readAmfPacket(request.body)
-                       ->front()
-                       .body[0]["body"][0]
-                       .toString()
-                       .section('-', 2);
+        for (const auto& request : server.requests(BROKER)) {
+            const auto messages = readAmfPacket(request.body);
+            if (!messages || messages->empty()) {
+                ADD_FAILURE() << "The client sent an unreadable call.";
+                continue;
+            }
+            ids << messages->front().body[0]["body"][0].toString().section('-', 2);
+        }
         return ids;
     }
 

@@ -6,6 +6,10 @@
 #include "core/notifications/OrderExamNotification.h"
 #include "services/webforms/WebForm.h"
 #include "support/Journey.h"
+#include "support/Values.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
 
 using namespace OrderExamNotification;
 using standin::Fault;
@@ -31,7 +35,7 @@ protected:
     static QString order() { return outcome(app().getOrderExamProxy()); }
     static QString step() { return outcome(app().getDSProxy()); }
     static OrderExamDataProxy& data() { return *app().retrieveProxy<OrderExamDataProxy>(); }
-    static QJsonObject values() { return *data().formWrapper()->collectData(); }
+    static QJsonObject values() { return present(data().formWrapper()->collectData()); }
 
     void loadForm()
     {
@@ -50,7 +54,7 @@ protected:
 
 TEST(WebForm, ValidatesPageByPageAndCollectsOneFlatObject)
 {
-    WFWrapperVO form(*Xml::parse(R"(<form>
+    WFWrapperVO form(xml(R"(<form>
         <form_item cid="loose" type="textfield" field_key="ordering_physician"/>
         <form_item type="fieldset"><children>
             <form_item cid="a" type="textfield" mandatory="true"/>
@@ -75,7 +79,7 @@ TEST(WebForm, ValidatesPageByPageAndCollectsOneFlatObject)
     EXPECT_FALSE(select.isValid);
     select.values = QStringList{"x"};
     EXPECT_TRUE(form.validate());
-    EXPECT_EQ(QJsonDocument(*form.collectData()).toJson(QJsonDocument::Compact),
+    EXPECT_EQ(QJsonDocument(present(form.collectData())).toJson(QJsonDocument::Compact),
               R"({"a":" ","s":["x"]})");
     EXPECT_FALSE(WFWrapperVO(Xml::create("form")).collectData());
 }
@@ -154,18 +158,18 @@ TEST_F(Ordering, FiveStepsEndInScoredExams)
     support.getBodyAreas("ignored while the first step runs");
     EXPECT_EQ(step(), "dsnModality|complete|Complete");
     EXPECT_EQ(server.last("ndsc").path, "/apps/endpoints/ndsc/dsn-modality//45/F");
-    support.getBodyAreas(support.modalityList()->at(0).id);
+    support.getBodyAreas(present(support.modalityList()).at(0).id);
     step();
-    support.getProcedures(support.bodyAreaList()->at(1).id);
+    support.getProcedures(present(support.bodyAreaList()).at(1).id);
     step();
     EXPECT_EQ(server.last("ndsc").path, "/apps/endpoints/ndsc/procedures//7310/1/21");
-    support.getIndicationsList(support.procedureList()->at(0).id);
+    support.getIndicationsList(present(support.procedureList()).at(0).id);
     step();
     support.getScore();
     EXPECT_EQ(step(), "score|error|There are not selected elements");
 
-    ASSERT_EQ(support.indicationList()->size(), 2U);
-    for (const auto& [source, items] : *support.indicationList()) {
+    ASSERT_EQ(present(support.indicationList()).size(), 2U);
+    for (const auto& [source, items] : present(support.indicationList())) {
         for (const auto& indication : items.at(0).list)
             indication->selected = true;
     }
@@ -175,8 +179,8 @@ TEST_F(Ordering, FiveStepsEndInScoredExams)
     send(DSNotification::REPEAT_LAST_OPERATION);
     EXPECT_EQ(step(), "score|complete|Complete");
     EXPECT_EQ(server.last("score")["ind"], "7,8,12");
-    EXPECT_EQ(support.requestedExamList()->at(0).cptCode, "71250");
-    EXPECT_EQ(support.alternateExamList()->at(0).score, 6.5);
+    EXPECT_EQ(present(support.requestedExamList()).at(0).cptCode, "71250");
+    EXPECT_EQ(present(support.alternateExamList()).at(0).score, 6.5);
 
     server.next("body-areas",
                 Fault::answer("<r><auth_error error='a'/><request_error message='b'/></r>"));

@@ -13,7 +13,7 @@ using namespace SelectNotification;
 
 StudyPtr study(const QString& nodeID, const QStringList& seriesIDs = {})
 {
-    const auto made = std::make_shared<StudyInfo>();
+    auto made = std::make_shared<StudyInfo>();
     made->nodeID = nodeID;
     made->isLoadedOnServer = true;
     made->status = Status::COMPLETE;
@@ -128,7 +128,7 @@ TEST_F(Library, AMergeBringsCorrectionsAndLateSeries)
 TEST_F(Library, PlaceholdersOfDifferentPatientsStayApartAndCannotBeSelected)
 {
     const auto placeholder = [](const QString& patientId) {
-        const StudyPtr made = study("", {""});
+        StudyPtr made = study("", {""});
         made->patientId = patientId;
         return made;
     };

@@ -2,14 +2,10 @@
 #include "records/library/Modality.h"
 #include "services/help/DLService.h"
 #include "services/parsers/library/StudiesInformationParser.h"
+#include "support/Values.h"
 #include "support/Wait.h"
 
 namespace {
-
-Xml answer(const QString& children)
-{
-    return *Xml::parse("<r>" + children + "</r>");
-}
 
 StudyPtr parseStudy(const QString& children)
 {
@@ -81,7 +77,7 @@ TEST(StudyList, ReadsSeriesWithASlotForEachImage)
 
     EXPECT_EQ(study->totalImages, 3);
     EXPECT_TRUE(study->editable && !study->owner);
-    EXPECT_EQ(study->patientDOB->date(), QDate(1958, 3, 14));
+    EXPECT_EQ(present(study->patientDOB).date(), QDate(1958, 3, 14));
     ASSERT_EQ(first->imageLibrary.size(), 3u);
     EXPECT_EQ(first->imageLibrary[2]->type + first->imageLibrary[2]->parentStudyNodeID, "ct7");
     EXPECT_TRUE(std::isnan(first->thumbDefWW));

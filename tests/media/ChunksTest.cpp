@@ -17,8 +17,12 @@ Messages readByteByByte(ChunkReader& reader, const QByteArray& bytes)
     Messages messages;
     for (const char byte : bytes) {
         reader.feed({1, byte});
-        while (const auto message = reader.next())
+        while (true) {
+            const std::optional<RtmpMessage> message = reader.next();
+            if (!message)
+                break;
             messages.push_back(*message);
+        }
     }
     return messages;
 }

@@ -29,17 +29,17 @@ struct Guest : MediaClient {
     AmfValue id() const { return told.at("catchIDList")[0][0]; }
 };
 
-class Rooms : public MediaTest {
+class ConferenceRooms : public MediaTest {
 protected:
-    Rooms() { start(server.clientArguments()); }
-    ~Rooms() override { runtime.reset(); }
+    ConferenceRooms() { start(server.clientArguments()); }
+    ~ConferenceRooms() override { runtime.reset(); }
 
     standin::Server server;
 };
 
 } // namespace
 
-TEST_F(Rooms, ParticipantsMeetTalkAndLeave)
+TEST_F(ConferenceRooms, ParticipantsMeetTalkAndLeave)
 {
     Guest first;
     Guest second;
@@ -72,7 +72,7 @@ TEST_F(Rooms, ParticipantsMeetTalkAndLeave)
     EXPECT_THAT(first.statuses, ElementsAre(MediaStatus::Succeeded, MediaStatus::Closed));
 }
 
-TEST_F(Rooms, StreamsAreRelayedUntilTheyEnd)
+TEST_F(ConferenceRooms, StreamsAreRelayedUntilTheyEnd)
 {
     Guest sender;
     Guest receiver;
@@ -100,7 +100,7 @@ TEST_F(Rooms, StreamsAreRelayedUntilTheyEnd)
     WAIT_FOR(video->frame().isNull());
 }
 
-TEST_F(Rooms, AMachineWithoutDevicesSeesAColleagueAndMayLeaveInAHandler)
+TEST_F(ConferenceRooms, AMachineWithoutDevicesSeesAColleagueAndMayLeaveInAHandler)
 {
     devices->hasSpeaker = false;
     const QString id = server.media().addColleague({"room", "ann", "super_user", true, true});
@@ -119,7 +119,7 @@ TEST_F(Rooms, AMachineWithoutDevicesSeesAColleagueAndMayLeaveInAHandler)
     WAIT_FOR(server.media().participants().size() == 1);
 }
 
-TEST_F(Rooms, RefusalsAreToldApart)
+TEST_F(ConferenceRooms, RefusalsAreToldApart)
 {
     using enum MediaStatus::Kind;
     const auto outcome = [](const QString& address) {

@@ -4,6 +4,7 @@
 #include "platform/base/Timer.h"
 #include "platform/base/Xml.h"
 #include "platform/ui/Events.h"
+#include "support/Values.h"
 #include "support/Wait.h"
 
 TEST(Signal, SurvivesHandlersThatChangeOrDestroyIt)
@@ -124,7 +125,7 @@ TEST(Convert, CutsRoundsAndCarries)
 
 TEST(Xml, TellsAbsentFromEmptyAndWritesWhatItReads)
 {
-    Xml root = *Xml::parse("<a x=''><b> é &amp; </b><c><b><![CDATA[<p>]]></b></c></a>");
+    Xml root = xml("<a x=''><b> é &amp; </b><c><b><![CDATA[<p>]]></b></c></a>");
     EXPECT_EQ(root.optionalAttribute("x"), "");
     EXPECT_EQ(root.optionalAttribute("y"), std::nullopt);
     EXPECT_EQ(root.child("b").text(), "é &");
@@ -133,7 +134,7 @@ TEST(Xml, TellsAbsentFromEmptyAndWritesWhatItReads)
 
     root.child("c").detach();
     root.setAttribute("x", "\"<");
-    const Xml again = *Xml::parse(root.toString());
+    const Xml again = xml(root.toString());
     EXPECT_EQ(again.attribute("x"), "\"<");
     EXPECT_EQ(again.children().size(), 1U);
 }

@@ -7,9 +7,11 @@
 #include "services/net/SimpleDataLoader.h"
 #include "services/net/SimpleGraphicLoader.h"
 #include "standin/Server.h"
+#include "support/Values.h"
 #include "support/Wait.h"
 
 #include <QProcess>
+#include <gmock/gmock.h>
 
 using standin::Fault;
 using testing::ElementsAre;
@@ -140,7 +142,7 @@ TEST(NetworkTrust, AnUnknownAuthorityIsRefused)
     std::optional<HttpError> error;
     const auto request = Http::send({SIGN_IN}, {.onError = [&](const HttpError& e) { error = e; }});
     WAIT_FOR(error);
-    EXPECT_EQ(error->kind, HttpError::Security);
+    EXPECT_EQ(present(error).kind, HttpError::Security);
     EXPECT_EQ(server.count(), 0);
 }
 
@@ -271,7 +273,7 @@ TEST_F(Network, RemotingGivesResultsAndFaults)
     const AmfValue result = process(arguments);
     const standin::Slice slice = server.world()->image("1001-1-3")->slice;
     const QImage picture = QImage::fromData(result[0].toBytes());
-    EXPECT_GT(qGray(picture.pixel(standin::Phantom::leftMarker(slice)->toPoint())), 240);
+    EXPECT_GT(qGray(picture.pixel(present(standin::Phantom::leftMarker(slice)).toPoint())), 240);
     EXPECT_GT(qGray(picture.pixel(standin::Phantom::rod(slice).center().toPoint())), 240);
     EXPECT_EQ(AmfArray(result.items().begin() + 2, result.items().end()),
               (AmfArray{"1001-1-3", -650.5, 1300}));
@@ -322,7 +324,7 @@ TEST(ErrorEnvelope, OnlyTheRootsChildrenCountAndAuthErrorWins)
         {"<r><x><auth_error error='a'/></x></r>", std::nullopt},
     };
     for (const auto& [text, error] : cases)
-        EXPECT_EQ(NetServiceRespondVerifier::getErrors(*Xml::parse(text)), error) << text;
+        EXPECT_EQ(NetServiceRespondVerifier::getErrors(xml(text)), error) << text;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "services/parsers/reports/ReportParsers.h"
 #include "records/reports/ReportData.h"
+#include "support/Values.h"
 #include "support/Wait.h"
 
 namespace {
@@ -7,9 +8,9 @@ namespace {
 std::shared_ptr<ReportData> read(const QString& content)
 {
     return HL7ReportParser::getReportData(
-        *Xml::parse("<r><report><fields><patient_name>Ito, Hana</patient_name><modality>US"
-                    "</modality><office_fax>77</office_fax><report_content>" +
-                    content.toHtmlEscaped() + "</report_content></fields></report></r>"));
+        answer("<report><fields><patient_name>Ito, Hana</patient_name><modality>US"
+               "</modality><office_fax>77</office_fax><report_content>" +
+               content.toHtmlEscaped() + "</report_content></fields></report>"));
 }
 
 } // namespace
@@ -32,9 +33,9 @@ TEST(ReportParsers, FindTheErrorOfAnAnswer)
         {"<auth_error error=''/><request_error message='No'/>", unavailable, "Data Error"},
     };
     for (const auto& [children, report, fax] : answers) {
-        const Xml answer = *Xml::parse("<r>" + children + "</r>");
-        EXPECT_EQ(HL7ReportParser::getErrors(answer).value_or(""), report) << qPrintable(children);
-        EXPECT_EQ(FaxReportParser::getErrors(answer).value_or(""), fax) << qPrintable(children);
+        const Xml reply = answer(children);
+        EXPECT_EQ(HL7ReportParser::getErrors(reply).value_or(""), report) << qPrintable(children);
+        EXPECT_EQ(FaxReportParser::getErrors(reply).value_or(""), fax) << qPrintable(children);
     }
 }
 

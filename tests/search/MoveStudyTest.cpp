@@ -5,6 +5,8 @@
 #include "search/SearchJourney.h"
 #include "views/search/MoveStudyViewMaxi.h"
 
+#include <gmock/gmock.h>
+
 using testing::ElementsAre;
 
 namespace {
@@ -23,7 +25,7 @@ protected:
 
     static StudyPtr listed(const QString& accessionNumber = "A24013")
     {
-        const auto study = std::make_shared<StudyInfo>();
+        auto study = std::make_shared<StudyInfo>();
         study->accessionNumber = accessionNumber;
         study->patientId = "102019";
         study->studyDescription = "CR Chest 2 views";
@@ -32,7 +34,7 @@ protected:
 
     static StudyPtr found(const QString& uid)
     {
-        const StudyPtr study = listed("of no account");
+        StudyPtr study = listed("of no account");
         study->studyInstanceUid = uid;
         study->serverID = "pacs";
         study->cFindCache = "cfind";

@@ -4,6 +4,8 @@
 #include "records/search/CMoveData.h"
 #include "search/SearchJourney.h"
 
+#include <gmock/gmock.h>
+
 using namespace DataNotification;
 using testing::ElementsAre;
 
@@ -41,7 +43,7 @@ protected:
 
     static StudyPtr listed(const QString& accessionNumber, const QString& patientId)
     {
-        const auto study = std::make_shared<StudyInfo>();
+        auto study = std::make_shared<StudyInfo>();
         study->accessionNumber = accessionNumber;
         study->patientId = patientId;
         return study;

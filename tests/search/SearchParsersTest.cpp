@@ -1,6 +1,7 @@
 #include "services/parsers/search/SearchParsers.h"
 #include "records/search/FoundStudyInfo.h"
 #include "services/net/NetServiceRespondVerifier.h"
+#include "support/Values.h"
 #include "support/Wait.h"
 
 namespace {
@@ -30,7 +31,7 @@ TEST(SearchParsers, RecogniseRefusalsAndMissingData)
 
 TEST(SearchParsers, ReadAPageOfStudies)
 {
-    const Xml answer = *Xml::parse(R"(<r><response>
+    const Xml reply = xml(R"(<r><response>
         <status>warning</status><message>Slow</message><page>x</page><total_results>45</total_results>
         <results>
           <item><server_id>s</server_id><accession_number>A1</accession_number>
@@ -40,7 +41,7 @@ TEST(SearchParsers, ReadAPageOfStudies)
             <modalities>CT/MR</modalities><study_description>Chest</study_description></item>
           <item><patient_birth_date>7/4/1950</patient_birth_date></item>
         </results></response></r>)");
-    const StudiesResponseData page = StudiesListParser::parse(answer);
+    const StudiesResponseData page = StudiesListParser::parse(reply);
     EXPECT_EQ(page.status + page.message, "warningSlow");
     EXPECT_EQ(page.currentPage, 0);
     EXPECT_EQ(page.totalItems, 45);
@@ -50,14 +51,14 @@ TEST(SearchParsers, ReadAPageOfStudies)
                            full.patientId, full.patientFirstName, full.referringPhysicianName,
                            full.modality, full.studyDescription}),
               (QStringList{"s", "A1", "1.2", "7", "John", "Grey", "CT", "Chest"}));
-    EXPECT_EQ(full.patientDOB->date(), QDate(1950, 7, 4));
-    EXPECT_EQ(full.examDate->date(), QDate(2024, 3, 1));
+    EXPECT_EQ(present(full.patientDOB).date(), QDate(1950, 7, 4));
+    EXPECT_EQ(present(full.examDate).date(), QDate(2024, 3, 1));
     const StudyInfo& sparse = *page.studiesList[1];
     EXPECT_EQ(sparse.patientBirthDate, "7/4/1950");
     EXPECT_FALSE(sparse.patientDOB);
     EXPECT_TRUE(sparse.modalities.isEmpty());
 
-    const StudiesResponseData plain = StudiesListParser::parseToSI(answer);
+    const StudiesResponseData plain = StudiesListParser::parseToSI(reply);
     EXPECT_TRUE(plain.foundStudies().empty());
     EXPECT_FALSE(plain.studiesList[0]->examDate);
 }

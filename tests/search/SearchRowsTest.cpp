@@ -8,6 +8,8 @@
 #include "views/search/SearchControls.h"
 #include "views/search/StatusReportBlock.h"
 
+#include <gmock/gmock.h>
+
 using testing::ElementsAre;
 
 namespace {
@@ -21,7 +23,7 @@ struct RowsView : View {
 
 FoundStudyPtr study(const QString& name)
 {
-    const auto found = std::make_shared<FoundStudyInfo>();
+    auto found = std::make_shared<FoundStudyInfo>();
     found->patientName = name;
     found->patientBirthDate = "03-14-1958";
     found->studyDescription = "CT Chest";

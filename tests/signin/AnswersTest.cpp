@@ -4,14 +4,10 @@
 #include "services/parsers/signin/LoginInformationParser.h"
 #include "skins/SignInArt.h"
 #include "skins/SkinParts.h"
+#include "support/Values.h"
 #include "support/Wait.h"
 
 namespace {
-
-Xml answer(const QString& children)
-{
-    return *Xml::parse("<r>" + children + "</r>");
-}
 
 LoginInformationParser userWith(const QString& children)
 {

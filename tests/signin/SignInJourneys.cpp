@@ -10,6 +10,7 @@
 #include "platform/ui/ViewNavigator.h"
 #include "records/core/AppBuild.h"
 #include "support/Journey.h"
+#include "support/Values.h"
 #include "views/login/AcceptTermsOfUse.h"
 #include "views/login/LoginViews.h"
 #include "views/menu/MainMenuViews.h"
@@ -314,7 +315,9 @@ TEST_F(SignOut, ResetsTheDirectoryOfUsersWhichAFailedReloadKeeps)
     directory->load();
     WAIT_FOR(directory->status() == Status::ERROR);
     EXPECT_EQ(directory->information(), "Data error.");
-    EXPECT_EQ(directory->userNamesArray()->at(1)->lastName, "Okafor");
+    const std::vector<UserPtr>& kept = present(directory->userNamesArray());
+    ASSERT_GT(kept.size(), 1u);
+    EXPECT_EQ(kept[1]->lastName, "Okafor");
 
     signOut();
     EXPECT_FALSE(directory->userNamesArray());

@@ -1,6 +1,7 @@
 #include "records/search/FoundStudyInfo.h"
 #include "services/worklists/MyPatientsParser.h"
 #include "services/worklists/ReviewedList.h"
+#include "support/Values.h"
 #include "support/Wait.h"
 
 TEST(PatientLists, RowsBecomeStudies)
@@ -18,7 +19,7 @@ TEST(PatientLists, RowsBecomeStudies)
 
     const FoundStudyInfo& full = *studies[0];
     EXPECT_EQ(full.examDate, QDateTime({2015, 3, 10}, {0, 5}));
-    EXPECT_EQ(full.patientDOB->date(), QDate(1950, 3, 7));
+    EXPECT_EQ(present(full.patientDOB).date(), QDate(1950, 3, 7));
     EXPECT_EQ(full.studyDate + full.modality + full.patientFirstName + full.groupName,
               "03-10-2015CTJohnNorth");
     EXPECT_TRUE(full.reviewed);

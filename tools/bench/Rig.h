@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include <malloc.h>
+#include <stdexcept>
 
 inline double bytesInUse()
 {
@@ -18,7 +19,10 @@ inline double bytesInUse()
 
 inline StudyList parseStudies(const QString& answer)
 {
-    return StudiesInformationParser::parseCommonStudyList(*Xml::parse(answer));
+    const std::optional<Xml> root = Xml::parse(answer);
+    if (!root)
+        throw std::invalid_argument("The benchmark's answer is not well formed.");
+    return StudiesInformationParser::parseCommonStudyList(*root);
 }
 
 class Rig {

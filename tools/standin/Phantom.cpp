@@ -159,8 +159,10 @@ Values radiograph(const Slice& slice)
     const double scale = 32 / depth;
     for (int row = 0, i = 0; row < slice.rows; ++row) {
         const auto* line = reinterpret_cast<const quint16*>(shadow.constScanLine(row));
-        for (int column = 0; column < slice.columns; ++column, ++i)
-            out[i] = std::int16_t(line[column] * scale + noise(i) / 6);
+        for (int column = 0; column < slice.columns; ++column, ++i) {
+            const int grain = noise(i) / 6;
+            out[i] = std::int16_t(line[column] * scale + grain);
+        }
     }
     return out;
 }
@@ -269,7 +271,7 @@ QImage Phantom::render(const Slice& slice, Window window)
     std::vector<uchar> grey(HIGHEST - LOWEST + 1);
     for (int value = LOWEST; value <= HIGHEST; ++value) {
         const double level = (value - (window.center - 0.5)) / std::max(window.width - 1, 1e-6);
-        grey[value - LOWEST] = uchar(std::clamp(level + 0.5, 0.0, 1.0) * 255 + 0.5);
+        grey[value - LOWEST] = uchar(std::lround(std::clamp(level + 0.5, 0.0, 1.0) * 255));
     }
     const Values source = values(slice);
     QImage picture(slice.columns, slice.rows, QImage::Format_Grayscale8);

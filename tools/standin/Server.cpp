@@ -12,6 +12,7 @@
 #include <QUuid>
 
 #include <condition_variable>
+#include <stdexcept>
 
 namespace standin {
 namespace {
@@ -26,8 +27,12 @@ struct PlannedFault {
 
 Xml describedHosts()
 {
-    const QString descriptor = Storage::readPath(LaunchOptions().descriptor).value();
-    return Xml::parse(descriptor).value().child("hosts");
+    const QString path = LaunchOptions().descriptor;
+    const std::optional<QString> descriptor = Storage::readPath(path);
+    const std::optional<Xml> root = Xml::parse(descriptor.value_or(""));
+    if (!descriptor || !root)
+        throw std::runtime_error("The stand-in server cannot read " + path.toStdString());
+    return root->child("hosts");
 }
 
 QStringList certifiedHosts()
@@ -97,7 +102,7 @@ struct Server::Private {
             faults, [&](const PlannedFault& f) { return request.path.contains(f.pathPart); });
         if (found == faults.end())
             return {};
-        const Fault fault = found->fault;
+        Fault fault = found->fault;
         if (found->once)
             faults.erase(found);
         return fault;
@@ -126,8 +131,10 @@ struct Server::Private {
     bool send(const Reply& reply, Fault fault, int releasesBefore, const Transmission::Write& write)
     {
         using enum Fault::Action;
-        for (std::optional piece = reply.body; piece;
-             piece = reply.stream ? reply.stream() : std::nullopt) {
+        std::optional piece = reply.body;
+        while (true) {
+            if (!piece)
+                return fault.action != Cut;
             if (fault.action != None && fault.offset <= piece->size()) {
                 if (!write(piece->left(fault.offset)) || fault.action == Cut)
                     return false;
@@ -141,8 +148,8 @@ struct Server::Private {
             fault.offset -= piece->size();
             if (!write(*piece))
                 return false;
+            piece = reply.stream ? reply.stream() : std::nullopt;
         }
-        return fault.action != Cut;
     }
 
     Transmission respond(const Request& request)

@@ -128,14 +128,16 @@ void RulerArea::release()
 void RulerArea::paint(QPainter& painter) const
 {
     const RulerInfo line = getInfo();
-    if (!line.hasLine())
+    if (!line.startPoint || !line.endPoint)
         return;
+    const QPointF start = *line.startPoint;
+    const QPointF end = *line.endPoint;
     painter.setPen(QPen(QColor(Constants::RULER_COLOR), dp(Constants::RULER_LINE_THICKNESS),
                         Qt::SolidLine, Qt::FlatCap));
-    painter.drawLine(*line.startPoint, *line.endPoint);
-    _markers[0].paint(painter, *line.startPoint);
+    painter.drawLine(start, end);
+    _markers[0].paint(painter, start);
     if (!_drawing)
-        _markers[1].paint(painter, *line.endPoint);
+        _markers[1].paint(painter, end);
 }
 
 bool RulerArea::contains(QPointF point) const
@@ -145,7 +147,7 @@ bool RulerArea::contains(QPointF point) const
 
 QString RulerArea::measure() const
 {
-    if (!_line.hasLine())
+    if (!_line.startPoint || !_line.endPoint)
         return distanceText(0);
     const QPointF pixels = (*_line.endPoint - *_line.startPoint) / _line.scale;
     const double millimetres = std::hypot(pixels.x() * _xSpacing, pixels.y() * _ySpacing);

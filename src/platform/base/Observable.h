@@ -71,7 +71,12 @@ public:
 
     const T& get() const { return *this; }
 
-    Observed& operator=(const Observed& other) { return *this = other.get(); }
+    Observed& operator=(const Observed& other)
+    {
+        if (&other != this)
+            *this = other.get();
+        return *this;
+    }
 
     template <class Value>
     requires std::is_convertible_v<Value, T> Observed& operator=(Value&& given)

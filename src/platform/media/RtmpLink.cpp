@@ -87,14 +87,13 @@ void RtmpLink::read()
     const QByteArray bytes = _socket->readAll();
     _bytesRead += quint32(bytes.size());
     _reader.feed(bytes);
-    while (const std::optional<RtmpMessage> message = _reader.next()) {
-        const bool bundled = message->type == RtmpMessage::Aggregate;
-        for (const RtmpMessage& part :
-             bundled ? message->unpackAggregate() : std::vector{*message}) {
-            deliver(part);
-            if (!alive)
-                return;
-        }
+    while (true) {
+        const std::optional<RtmpMessage> message = _reader.next();
+        if (!message)
+            break;
+        deliverAll(*message);
+        if (!alive)
+            return;
     }
     if (_reader.failed()) {
         end(Ending::ProtocolError);
@@ -122,6 +121,18 @@ void RtmpLink::shakeHands()
     _stage = Stage::Open;
     send(RtmpMessage::control(RtmpMessage::SetChunkSize, CHUNK_SIZE));
     ready();
+}
+
+void RtmpLink::deliverAll(const RtmpMessage& message)
+{
+    if (message.type != RtmpMessage::Aggregate)
+        return deliver(message);
+    const auto alive = _lifetime.watch();
+    for (const RtmpMessage& part : message.unpackAggregate()) {
+        deliver(part);
+        if (!alive)
+            return;
+    }
 }
 
 void RtmpLink::deliver(const RtmpMessage& message)

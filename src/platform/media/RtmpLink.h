@@ -41,6 +41,8 @@ private:
 
     void read();
     void shakeHands();
+    /// Delivers the message, or each of an aggregate's, until the link is destroyed.
+    void deliverAll(const RtmpMessage& message);
     void deliver(const RtmpMessage& message);
     void write(const QByteArray& bytes);
     void end(Ending ending);

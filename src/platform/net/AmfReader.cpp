@@ -142,7 +142,7 @@ AmfValue AmfReader::readAmf0()
     case Unsupported:
         return {};
     case Date: {
-        const AmfValue date = readDate();
+        AmfValue date = readDate();
         readU16(); // a time zone that nobody fills in
         return date;
     }
@@ -185,7 +185,7 @@ QString AmfReader::readString3()
     const quint32 header = readU29();
     if (!(header & 1))
         return header >> 1 < _strings.size() ? _strings[header >> 1] : fail().toString();
-    const QString text = QString::fromUtf8(take(header >> 1));
+    QString text = QString::fromUtf8(take(header >> 1));
     if (header > 1)
         _strings << text;
     return text;

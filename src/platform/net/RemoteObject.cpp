@@ -13,7 +13,7 @@ const QString UNREADABLE = "The server's answer could not be read.";
 QString faultText(const AmfValue& message)
 {
     for (const char* name : {"faultString", "description", "faultCode"}) {
-        if (const QString text = message[name].toString(); !text.isEmpty())
+        if (QString text = message[name].toString(); !text.isEmpty())
             return text;
     }
     return "The server refused the call.";

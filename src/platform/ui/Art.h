@@ -6,6 +6,7 @@
 #include <QRectF>
 #include <QSize>
 
+class QBrush;
 class QPainter;
 
 class Art {

@@ -408,6 +408,7 @@ void BoxLayout::setGeometry(const QRect& rect)
     const bool isColumn = style.flow == Flow::Column;
     const auto lines = breakIntoLines(placedWidgets(), style, inner.width());
     std::vector<Claim> claims;
+    claims.reserve(lines.size());
     for (const Line& line : lines)
         claims.push_back(lineClaim(line, style, inner.height()));
     const auto bands =

@@ -94,6 +94,7 @@ ItemRendererBase* ListBase::rowAt(int index) const
 std::vector<ItemRendererBase*> ListBase::rows() const
 {
     std::vector<ItemRendererBase*> inSight;
+    inSight.reserve(_rows.size());
     for (const auto& [index, row] : _rows)
         inSight.push_back(row);
     return inSight;

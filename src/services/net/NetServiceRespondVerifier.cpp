@@ -13,7 +13,7 @@ std::optional<QString> NetServiceRespondVerifier::getErrors(const Xml& root,
                                                             const QString& dataChild,
                                                             const QString& missingText)
 {
-    if (const auto error = getErrors(root); error && !error->isEmpty())
+    if (auto error = getErrors(root); error && !error->isEmpty())
         return error;
     return root.child(dataChild) ? std::nullopt : std::optional(missingText);
 }

@@ -79,7 +79,7 @@ std::optional<WLVO> SyncValues::toWindow(const QString& text)
 
 QString SyncValues::fromRuler(const std::optional<RulerInfo>& ruler)
 {
-    if (!ruler || !ruler->hasLine())
+    if (!ruler || !ruler->startPoint || !ruler->endPoint)
         return {};
     return fromPoint(*ruler->startPoint) + HELP_SEPARATOR + fromPoint(*ruler->endPoint);
 }

@@ -60,7 +60,7 @@ PatientListAnswer::PatientListAnswer(const QString& text)
     } else if (status["status"] != Status::SUCCESS) {
         error = status["message"].toString();
     } else {
-        for (const QJsonValue& row : reply["results"].toArray())
+        for (const auto& row : reply["results"].toArray())
             rows.push_back(row.toObject());
     }
 }

@@ -135,6 +135,7 @@ void EditMembersView::fillEditor(const BasicGroupInfo& group)
 {
     _groupTitleInput->setText(group.title);
     std::vector<UserRowPtr> rows;
+    rows.reserve(group.userList.size());
     for (const UserPtr& user : group.userList)
         rows.push_back(SelectUserListItem::getFromUser(user));
     _groupList->setItems(std::move(rows));

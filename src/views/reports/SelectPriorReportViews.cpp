@@ -33,7 +33,10 @@ void PriorReportListRenderer::showItem()
 
 std::optional<QColor> PriorReportListRenderer::defineBackgroundColor() const
 {
-    return LIRenderer::defineBackgroundColor();
+    // Unlike other faded rows, a prior shows its selection in the band as well as underlined.
+    if (isSelected())
+        return rowStyle().selectionColor;
+    return FadedLIRenderer::defineBackgroundColor();
 }
 
 int PriorReportListRenderer::bottomGap() const

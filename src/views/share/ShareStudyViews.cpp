@@ -86,11 +86,12 @@ void ShareStudyMenuView::saveToTemp()
 
 void ShareStudyMenuView::restoreFromTheTemp()
 {
-    if (!_tempUserList)
+    std::optional<std::vector<SharedUserPtr>> kept = std::exchange(_tempUserList, std::nullopt);
+    if (!kept)
         return;
     if (!userList())
         setUserList(makeCollection<SharedUserPtr>());
-    userList()->setSource(*std::exchange(_tempUserList, std::nullopt));
+    userList()->setSource(std::move(*kept));
 }
 
 ShareStudyListView::ShareStudyListView(Word type, Size size)

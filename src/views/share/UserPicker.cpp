@@ -126,8 +126,8 @@ void UserPicker::search()
 
 void UserPicker::onSearcherStatus(const QString& status)
 {
-    if (status == Status::COMPLETE)
-        _selection.updateLoadedListFromSource(*_searcher->userList());
+    if (const auto& users = _searcher->userList(); status == Status::COMPLETE && users)
+        _selection.updateLoadedListFromSource(*users);
     // The rows of the last search stay, so the reason must show that they are not this one's.
     if (status == Status::ERROR)
         _failureLabel->setText(_searcher->statusDescription());

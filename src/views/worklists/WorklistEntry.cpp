@@ -91,9 +91,12 @@ bool WorklistFilter::operator()(const WorklistEntryPtr& entry) const
     const auto has = [](const QString& name, const QString& part) {
         return part.isEmpty() || name.contains(part);
     };
-    return has(entry->lastNameKey, lastName) && has(entry->firstNameKey, firstName) &&
-           (!physician || entry->viewed || entry->physician == *physician) &&
-           (!since || !entry->examTime || *entry->examTime > *since);
+    if (!has(entry->lastNameKey, lastName) || !has(entry->firstNameKey, firstName))
+        return false;
+    if (physician && !entry->viewed && entry->physician != *physician)
+        return false;
+    const std::optional<qint64>& examTime = entry->examTime;
+    return !since || !examTime || *examTime > *since;
 }
 
 int WorklistOrder::byPatient(const WorklistEntryPtr& a, const WorklistEntryPtr& b)

@@ -33,7 +33,7 @@ bool isDemoSession()
 /// The study, if its images can and may be loaded. Only a missing right is explained to the user.
 StudyPtr loadableStudy(const QString& nodeID)
 {
-    const StudyPtr study = app().dicomLibrary()->getStudyInformation(nodeID);
+    StudyPtr study = app().dicomLibrary()->getStudyInformation(nodeID);
     if (!study || !study->wasMoved || !study->isLoadedOnServer)
         return nullptr;
     if (study->content.contains(StudyContentType::IMAGES))

@@ -47,7 +47,9 @@ void DICOMDataLoader::loadStudiesInfo(QString urlSuffix)
 void DICOMDataLoader::takeStudyList(const QString& answer)
 {
     const std::optional<Xml> root = Xml::parse(answer);
-    if (const auto error = root ? StudiesInformationParser::getErrors(*root) : "Data Error")
+    if (!root)
+        return _storage->setStudiesLoadingStatus(Status::ERROR, "Data Error");
+    if (const auto error = StudiesInformationParser::getErrors(*root))
         return _storage->setStudiesLoadingStatus(Status::ERROR, *error);
 
     const StudyList studies = StudiesInformationParser::parseCommonStudyList(*root);
@@ -175,6 +177,7 @@ void DICOMDataLoader::stopAllSeriesDownloads()
 void DICOMDataLoader::stopAllImagesDownloads()
 {
     std::vector<std::pair<QString, QString>> running;
+    running.reserve(_bitmapLoadersList.size());
     for (const Stream& stream : _bitmapLoadersList)
         running.emplace_back(stream->studyID, stream->seriesID);
     for (const auto& [nodeID, seriesID] : running)

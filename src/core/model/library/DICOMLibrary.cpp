@@ -59,7 +59,7 @@ StudyPtr takePlaceholder(StudyList& placeholders, const StudyInfo& arriving)
     });
     if (found == placeholders.end())
         return nullptr;
-    const StudyPtr study = *found;
+    StudyPtr study = *found;
     placeholders.erase(found);
     return study;
 }
@@ -76,7 +76,7 @@ ImagePtr placeImage(const ImagePtr& image, ImageList& images)
     const auto found = std::ranges::find_if(
         images, [&](const ImagePtr& slot) { return slot->id.isEmpty() || slot->id == image->id; });
     const int position = static_cast<int>(found - images.begin()) + 1;
-    const ImagePtr slot = found == images.end() ? images.emplace_back(image) : *found;
+    ImagePtr slot = found == images.end() ? images.emplace_back(image) : *found;
     if (slot != image)
         ImageInfo::copyImageInfo(image, slot);
     slot->positionInList = position;
@@ -163,8 +163,10 @@ void DICOMLibrary::indexStudies()
 
 bool DICOMLibrary::admits(const StudyPtr& study) const
 {
-    return !_studyFilter || !_studyFilter->allowedStudies() ||
-           _studyFilter->allowedStudies()->contains(study->nodeID);
+    if (!_studyFilter)
+        return true;
+    const std::optional<QStringList>& allowed = _studyFilter->allowedStudies();
+    return !allowed || allowed->contains(study->nodeID);
 }
 
 void DICOMLibrary::filterStudyList()

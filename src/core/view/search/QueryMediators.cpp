@@ -119,7 +119,7 @@ void QueryFormMediator::writeTemp()
 
 QRetrievePtr QueryFormMediator::collectQRetrieveData() const
 {
-    const auto query = std::make_shared<QRetrieveData>(form()->query());
+    auto query = std::make_shared<QRetrieveData>(form()->query());
     if (rights().searchAllServers)
         query->serverId = QRetrieveData::ALL_SERVERS;
     return query;

@@ -69,6 +69,7 @@ BasicGroupPtr GroupsParser::parseBaseGroupInformation(const Xml& root)
 std::vector<UserPtr> GroupsParser::parseSharedUserList(const std::vector<Xml>& users)
 {
     std::vector<UserPtr> list;
+    list.reserve(users.size());
     for (const Xml& user : users)
         list.push_back(UserNameListParser::parseUser(user));
     return list;

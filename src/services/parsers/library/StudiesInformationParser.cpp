@@ -49,7 +49,7 @@ StudyPtr readStudy(const Xml& element)
         const Xml child = element.child(name);
         return child ? child.text() : missing;
     };
-    const auto study = std::make_shared<StudyInfo>();
+    auto study = std::make_shared<StudyInfo>();
     study->wasMoved = true;
     study->studyDescription = text("title", "No title");
     study->imageAddress = text("image", "No image");
@@ -84,7 +84,7 @@ QString readSeries(const Xml& element, StudyInfo& study)
     const Xml list = element.child("series_list");
     if (!list)
         return DATA_ERROR;
-    if (const QString refusal = SeriesInformationParser::getErrors(element).value_or("");
+    if (QString refusal = SeriesInformationParser::getErrors(element).value_or("");
         !refusal.isEmpty())
         return refusal;
 
