@@ -151,12 +151,12 @@ protected:
         Journey::start(GetParam().screen == PHONE.screen ? phone : GetParam(), edition);
     }
 
-    const int seed = setting("WALK_SEED", 1);
-    const QString edition = AppId::ALL[setting("WALK_EDITION", (seed - 1) % 6) % 6];
+    const quint32 seed = setting("WALK_SEED", 1);
+    const QString edition = AppId::ALL[quint32(setting("WALK_EDITION", (seed - 1) % 6)) % 6];
     /// Each edition on each of these in turn.
     const Device phone = std::array{PHONE, Device{"Phone", {390, 844}},
                                     Device{"Phone", {1170, 2532}, 480}}[(seed - 1) / 6 % 3];
-    QRandomGenerator random{quint32(seed)};
+    QRandomGenerator random{seed};
 
 private:
     /// Steps until the servers answer again.
