@@ -18,6 +18,8 @@
 #include "records/ViewEvent.h"
 #include "support/Wait.h"
 
+#include <QObject>
+
 TEST(ViewEvents, AHandlerOfOneAlternativeHearsOnlyThatOne)
 {
     QObject screen;

@@ -85,7 +85,7 @@ private:
     {
         int status = 0;
         char* name = abi::__cxa_demangle(typeid(object).name(), nullptr, nullptr, &status);
-        const QString readable = status == 0 ? name : typeid(object).name();
+        QString readable = status == 0 ? name : typeid(object).name();
         std::free(name);
         return readable;
     }

@@ -17,7 +17,10 @@
 #include "skins/VectorArt.h"
 #include "support/Wait.h"
 
+#include <QBoxLayout>
 #include <QDir>
+#include <QGridLayout>
+#include <QPainter>
 #include <QTest>
 
 using namespace IS;

@@ -2,6 +2,7 @@
 #include "core/model/display/RLProxy.h"
 #include "core/model/viewer/ViewProxy.h"
 #include "core/notifications/ToolNotification.h"
+#include "support/Values.h"
 #include "support/ViewerJourney.h"
 
 namespace {
@@ -125,7 +126,7 @@ TEST_F(ToolState, KeepsAReceivedLineOnItsPixelsUntilTheSeriesChanges)
     tools->setZoomLevel(2);
     send(ToolNotification::CHANGE_RULER_INFO, RulerInfo{QPointF(), QPointF(60, 80)}, "0");
     tools->setZoomLevel(1);
-    EXPECT_EQ(tools->rulerInfoAtCurrentZoom()->endPoint, QPointF(30, 40));
+    EXPECT_EQ(present(tools->rulerInfoAtCurrentZoom()).endPoint, QPointF(30, 40));
     tools->updateSelectedSeries(std::make_shared<SeriesInfo>());
     EXPECT_FALSE(tools->rulerInfo());
 }

@@ -1,6 +1,8 @@
 #include "platform/base/Collection.h"
 #include "support/Wait.h"
 
+#include <QStringList>
+
 namespace {
 
 struct Person : Observable {

@@ -11,6 +11,8 @@
 #include "views/search/mini/CFindFormViewMini.h"
 #include "views/search/mini/CMoveViewMini.h"
 
+#include <gmock/gmock.h>
+
 using testing::ElementsAre;
 
 namespace {
@@ -200,7 +202,7 @@ TEST_P(FullQuery, AllModalitiesAreNoneAndDatesStayInOrder)
     open();
     for (const Word code : QRModalities::ALL) {
         press(code);
-        EXPECT_EQ(waitFor<CheckBox>("All")->isSelected(), code == QRModalities::MG);
+        EXPECT_EQ(waitFor<CheckBox>("All")->isSelected(), code == QRModalities::ALL.back());
     }
     EXPECT_TRUE(form()->query().modalities.isEmpty());
 

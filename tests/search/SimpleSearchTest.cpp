@@ -4,6 +4,8 @@
 #include "search/SearchJourney.h"
 #include "views/search/SimpleSearchView.h"
 
+#include <gmock/gmock.h>
+
 using testing::ElementsAre;
 
 namespace {

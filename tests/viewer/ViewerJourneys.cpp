@@ -9,6 +9,8 @@
 #include "support/ViewerJourney.h"
 #include "views/settings/SettingsView.h"
 
+#include <QEvent>
+
 using standin::Fault;
 
 namespace {

@@ -5,6 +5,8 @@
 #include "platform/ui/ViewNavigator.h"
 #include "worklists/WorklistJourney.h"
 
+#include <gmock/gmock.h>
+
 using standin::Fault;
 
 class Worklists : public WorklistJourney {};

@@ -14,8 +14,12 @@ std::vector<RtmpMessage> readAll(QByteArrayView bytes, qsizetype piece)
     std::vector<RtmpMessage> messages;
     for (qsizetype at = 0; at < bytes.size() && !reader.failed(); at += piece) {
         reader.feed(bytes.sliced(at, std::min(piece, bytes.size() - at)).toByteArray());
-        while (std::optional<RtmpMessage> message = reader.next())
+        while (true) {
+            std::optional<RtmpMessage> message = reader.next();
+            if (!message)
+                break;
             messages.push_back(std::move(*message));
+        }
     }
     return messages;
 }

@@ -65,9 +65,13 @@ public:
 
     void advance(qint64 milliseconds)
     {
+        // Time moves by hand only while the clock stands still, which a timer run here may end.
+        if (!_manual)
+            return;
         const qint64 end = _manual->elapsed + milliseconds;
         runUntil(end);
-        _manual->elapsed = std::max(_manual->elapsed, end);
+        if (_manual)
+            _manual->elapsed = std::max(_manual->elapsed, end);
     }
 
 private:
@@ -89,10 +93,10 @@ private:
     void runUntil(qint64 end)
     {
         while (!_alarms.empty() && _alarms.begin()->first.first <= end) {
-            const auto [key, alarm] = *_alarms.begin();
-            _alarms.erase(key);
+            const std::shared_ptr<Alarm> alarm = _alarms.begin()->second;
+            _alarms.erase(alarm->key);
             if (_manual)
-                _manual->elapsed = std::max(_manual->elapsed, key.first);
+                _manual->elapsed = std::max(_manual->elapsed, alarm->key.first);
             runGuarded(alarm->callback);
         }
     }

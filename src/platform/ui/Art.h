@@ -2,11 +2,11 @@
 // One source serves every screen density.
 #pragma once
 
+#include <QBrush>
 #include <QColor>
 #include <QRectF>
 #include <QSize>
 
-class QBrush;
 class QPainter;
 
 class Art {

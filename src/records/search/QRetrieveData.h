@@ -3,6 +3,7 @@
 
 #include "platform/base/Word.h"
 #include "records/Fwd.h"
+#include "records/library/Modality.h"
 
 #include <QStringList>
 
@@ -67,17 +68,9 @@ inline constexpr Word ERROR_REQUEST{"errorRequestServersList"};
 inline constexpr Word COMPLETE{"serversList"};
 } // namespace QRProxyState
 
+/// The modalities that a search can ask for, in the order of the search form's boxes.
 namespace QRModalities {
-inline constexpr Word CR{"CR"};
-inline constexpr Word CT{"CT"};
-inline constexpr Word MR{"MR"};
-inline constexpr Word NM{"NM"};
-inline constexpr Word US{"US"};
-inline constexpr Word OT{"OT"};
-inline constexpr Word DX{"DX"};
-inline constexpr Word RF{"RF"};
-inline constexpr Word PT{"PT"};
-inline constexpr Word XA{"XA"};
-inline constexpr Word MG{"MG"};
-inline constexpr std::array ALL{CR, CT, MR, NM, US, OT, DX, RF, PT, XA, MG};
+inline constexpr std::array ALL{Modality::CR, Modality::CT, Modality::MR, Modality::NM,
+                                Modality::US, Modality::OT, Modality::DX, Modality::RF,
+                                Modality::PT, Modality::XA, Modality::MG};
 } // namespace QRModalities

@@ -1,5 +1,7 @@
 #include "services/help/TService.h"
 
+#include <QStringList>
+
 namespace {
 
 constexpr Word TOOLS_PROXY{"ToolsProxy"};

@@ -214,9 +214,10 @@ QStringList DICOMLibrary::imageIsSelectedForKeys(const ImagePtr& image) const
 QStringList DICOMLibrary::keysList() const
 {
     QStringList keys;
-    for (const auto& [key, selected] : _selections) {
-        if (selected.studyID)
-            keys << key;
+    // Not a structured binding: clang-tidy 16 crashes on one whose optional member is tested.
+    for (const auto& entry : _selections) {
+        if (entry.second.studyID)
+            keys << entry.first;
     }
     return keys.isEmpty() ? QStringList{TService::DEFAULT_KEY} : keys;
 }
