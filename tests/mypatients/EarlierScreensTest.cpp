@@ -80,6 +80,14 @@ INSTANTIATE_TEST_SUITE_P(
                     PagedScreen{"MyImportViewMini2", PHONE, viewClass<MyImportViewMini2>()}),
     testing::PrintToStringParamName());
 
+/// The imports that have a Sort control; the first tablet screen's grid sorts by its headers.
+class SortedImport : public PagedSearch {};
+INSTANTIATE_TEST_SUITE_P(
+    , SortedImport,
+    testing::Values(PagedScreen{"MyImportViewMaxi2", TABLET, viewClass<MyImportViewMaxi2>()},
+                    PagedScreen{"MyImportViewMini2", PHONE, viewClass<MyImportViewMini2>()}),
+    testing::PrintToStringParamName());
+
 TEST_P(PagedSearch, KeepsPageAndTicksOverAReportAndMovesThemAll)
 {
     search();
@@ -117,10 +125,8 @@ TEST_P(PagedSearch, ReloadsItsOwnSearch)
     waitForRow("Gallo");
 }
 
-TEST_P(PagedSearch, SortsItsImportsAndKeepsTheOrderOverAReport)
+TEST_P(SortedImport, SortsItsImportsAndKeepsTheOrderOverAReport)
 {
-    if (!isImport() || type() == MyImportViewMaxi::TYPE)
-        GTEST_SKIP() << "its grid sorts by its headers";
     const auto sortBy = [](const QString& field) {
         tap("Sort");
         tap(field, waitFor<PopUp>());

@@ -54,6 +54,12 @@ protected:
 };
 ON_PHONE_AND_TABLET(MyPatients);
 
+class PhoneMyPatients : public MyPatients {};
+ON_PHONE(PhoneMyPatients);
+
+class TabletMyPatients : public MyPatients {};
+ON_TABLET(TabletMyPatients);
+
 TEST_P(MyPatients, ListsAnIntervalAndKeepsItUntilReloaded)
 {
     open();
@@ -308,10 +314,9 @@ TEST_P(MyPatients, OpensFromAPopUpOfPeriodsOverTheMenu)
 }
 
 // Neither list of the phone's View control has a "My Patients" item yet.
-TEST_P(MyPatients, OpensFromTheViewControlOfThePhoneStudyList)
+// The tablet has no View control.
+TEST_P(PhoneMyPatients, OpensFromTheViewControlOfThePhoneStudyList)
 {
-    if (!isPhone())
-        GTEST_SKIP() << "the tablet has no View control";
     app().tempProxy()->setProperty(TempDataField::MY_PATIENTS_VIEW_DATA,
                                    {.contentType = ContentType::MY_PATIENTS});
     tap("sharedExamsMenuItem");
@@ -334,10 +339,9 @@ TEST_P(MyPatients, OpensFromTheViewControlOfThePhoneStudyList)
     waitForRow("Gallo");
 }
 
-TEST_P(MyPatients, TheTabletViewerRefusesAUserWithoutConnectIds)
+// Only the tablet viewer has the request.
+TEST_P(TabletMyPatients, TheTabletViewerRefusesAUserWithoutConnectIds)
 {
-    if (isPhone())
-        GTEST_SKIP() << "only the tablet viewer has the request";
     signOut();
     enter("basic");
     tap("viewerMenuItem");

@@ -105,3 +105,8 @@ public:
 #define ON_PHONE_AND_TABLET(Suite)                                                                 \
     INSTANTIATE_TEST_SUITE_P(, Suite, testing::Values(PHONE, TABLET),                              \
                              testing::PrintToStringParamName())
+/// For what only one of them has.
+#define ON_PHONE(Suite)                                                                            \
+    INSTANTIATE_TEST_SUITE_P(, Suite, testing::Values(PHONE), testing::PrintToStringParamName())
+#define ON_TABLET(Suite)                                                                           \
+    INSTANTIATE_TEST_SUITE_P(, Suite, testing::Values(TABLET), testing::PrintToStringParamName())
