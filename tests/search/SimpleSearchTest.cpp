@@ -130,7 +130,11 @@ TEST_P(SimpleSearch, SendsTheFieldsAsTypedButNeverAnEmptyForm)
     checkPictures("search-birth-date");
     tap("OK");
     submit();
-    waitForText("No studies");
+    // An answer without studies shows the empty list and says nothing about it.
+    ListBase* results = waitFor<ListBase>();
+    EXPECT_TRUE(rows().isEmpty());
+    EXPECT_THAT(shownTexts(results), testing::IsEmpty());
+    checkPictures("search-results-empty");
     EXPECT_EQ(server.last("cfind")["patientName"], "É+Ж & co ");
     EXPECT_EQ(server.last("cfind")["patientBD"], daysAgo(0));
 

@@ -89,7 +89,6 @@ SimpleSearchView::SimpleSearchView(Word type)
 
     _list->setItemRenderer<ResultRow>([this](const StudyPtr& study) { return labelOf(study); });
     _list->setDataProvider(_sorted);
-    _list->setEmptyText("No studies");
     _list->itemTapped.connect(
         this, [this](const StudyPtr& study) { dispatchEvent(this, ViewEvent::SELECTED, study); });
 
