@@ -123,6 +123,36 @@ TEST_F(Loading, ABrokenStreamIsAnErrorAndKeepsWhatArrived)
     }
 }
 
+TEST_F(Loading, AStreamThatEndsBeforeTheLastImageIsAnError)
+{
+    reload();
+    const QByteArray record = "Content-Length:1\r\npixeldata\r\nX";
+    struct Case {
+        QByteArray answer;
+        int imagesNum; ///< 0 when the study list gave no count.
+        const char* status;
+        int kept;
+    };
+    const Case cases[] = {
+        {"no record at all", 24, "error Error", 0},
+        {record, 24, "error Error", 1},
+        {record.repeated(23), 24, "error Error", 23},
+        {record.repeated(24), 24, "complete loading complete", 24},
+        {record.repeated(25), 24, "complete loading complete", 25},
+        {"no record at all", 0, "complete loading complete", 0},
+        {record.repeated(2), 0, "complete loading complete", 2},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(testing::Message() << one.answer.size() << " bytes of " << one.imagesNum);
+        axial()->imagesNum = one.imagesNum;
+        server.next("images/1001-1", Fault::answer(one.answer));
+        send(LOAD_IMAGES, {"1001", "1001-1"});
+        WAIT_FOR(axial()->status != "loading");
+        EXPECT_EQ(axial()->status + ' ' + axial()->loadingInfo, one.status);
+        EXPECT_EQ(axial()->loadedImagesInfoList->size(), one.kept);
+    }
+}
+
 TEST_F(Loading, ASilentStreamTimesOut)
 {
     reload();
@@ -140,7 +170,7 @@ TEST_F(Loading, ImagesWithoutIdsAreNumbered)
     server.next("study/images",
                 Fault::answer(QByteArray("Content-Length:1\r\npixeldata\r\nX").repeated(2)));
     send(LOAD_IMAGES, {"1001", "1001-1"});
-    WAIT_FOR(axial()->status == "complete");
+    WAIT_FOR(axial()->status != "loading");
     EXPECT_EQ(axial()->loadedImagesInfoList->at(1)->id, "1_1001-1");
 }
 

@@ -4,6 +4,7 @@
 #include "objects/display/Canvas.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/ViewNavigator.h"
+#include "records/reports/ReportViewData.h"
 #include "services/help/DLService.h"
 #include "services/help/FrameController.h"
 #include "support/ViewerJourney.h"
@@ -268,6 +269,34 @@ TEST_P(Viewer, APanelWhoseImagesFailedSaysSo)
     send(ViewNotification::VIEW_STUDY, libraryStudy(Exam::US));
     waitUntil([] { return shows("The images could not be loaded", &panel()); });
     EXPECT_FALSE(display().hasPicture());
+}
+
+TEST_P(Viewer, ASeriesThatCameShortIsAskedForAgain)
+{
+    const StudyPtr study = libraryStudy(Exam::CT);
+    const SeriesPtr axial = study->seriesLibrary.at(0);
+    const auto openImages = [&] {
+        if (isPhone())
+            tap("More");
+        tap("View Images");
+        waitForImages(study);
+    };
+    send(ViewNotification::OPEN_REPORT_VIEW, study);
+    waitForText("Enlarging 10 mm nodule");
+    server.next("images/1001-1", Fault::answer("no record in this answer"));
+    openImages();
+    waitUntil([] { return shows("The images could not be loaded", &panel()); });
+    EXPECT_EQ(axial->status.get(), Status::ERROR);
+    checkPictures("viewer-series-short");
+
+    tap("Back");
+    waitForText("Enlarging 10 mm nodule");
+    openImages();
+    EXPECT_EQ(server.count("images/1001-1"), 2);
+    EXPECT_EQ(axial->status.get(), Status::COMPLETE);
+    EXPECT_EQ(axial->loadedImagesInfoList->size(), 24);
+    WAIT_FOR(shownImageId() == "1001-1-1");
+    EXPECT_EQ(labelText("imageCounter"), "1 / 24\n24 in all");
 }
 
 TEST_P(Viewer, StepsThroughSeriesFromTheStart)

@@ -101,7 +101,10 @@ void DICOMDataLoader::loadImagesFrome(QString nodeID, QString seriesID, QString 
     stream.printFunction = [](const QString& message) { qDebug("%s", qPrintable(message)); };
     stream.onImageBinaryDataReceived = [this](const auto& info) { takeImage(info); };
     stream.onComplete = [this](const auto& info) {
-        endStream(info.parentLoader, Status::COMPLETE, "loading complete");
+        if (endedEarly(*info.parentLoader))
+            endStream(info.parentLoader, Status::ERROR, FAILED);
+        else
+            endStream(info.parentLoader, Status::COMPLETE, "loading complete");
     };
     stream.onError = [this](const auto& info) {
         endStream(info.parentLoader, Status::ERROR, FAILED);
@@ -125,6 +128,14 @@ void DICOMDataLoader::takeImage(const StreamImageLoaderInfo& info)
     image->parentStudyNodeID = stream.studyID;
     image->parentSerieID = stream.seriesID;
     _storage->setImageInfo(image);
+}
+
+bool DICOMDataLoader::endedEarly(const IStreamImageLoader& stream) const
+{
+    // A server may end the answer in good order and still leave images out; without this, the
+    // series would pass for whole and never be asked for again. An unknown count proves nothing.
+    const SeriesPtr series = _storage->getSeriesInformation(stream.studyID, stream.seriesID);
+    return series && series->imagesNum > series->loadedImagesInfoList->size();
 }
 
 void DICOMDataLoader::endStream(const IStreamImageLoader* stream, Word status, const QString& text)

@@ -49,6 +49,8 @@ private:
     void loadNextThumbnail();
     void endThumbnail(QImage picture);
     void takeImage(const StreamImageLoaderInfo& info);
+    /// Whether a stream that the server ended brought fewer images than its series holds.
+    bool endedEarly(const IStreamImageLoader& stream) const;
     void endStream(const IStreamImageLoader* stream, Word status, const QString& text);
     const IStreamImageLoader* findStream(const QString& nodeID, const QString& seriesID) const;
 
