@@ -1,7 +1,9 @@
 #include "core/view/mypatients/MyImportMediators.h"
 #include "mypatients/MyPatientsJourney.h"
+#include "platform/net/Http.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ViewNavigator.h"
+#include "search/SearchJourney.h"
 #include "views/mypatients/MyImportViews.h"
 #include "views/mypatients/MyPatientsViews.h"
 #include "views/search/Choosers.h"
@@ -115,6 +117,41 @@ TEST_P(PagedSearch, SaysThatAPageFailed)
     turnTo("2");
     EXPECT_EQ(waitFor<Label>("The server is inaccessible.")->color(), SearchColor::ERROR);
     EXPECT_EQ(names().contains("Gallo"), type() != MyPatientsViewMini::TYPE);
+}
+
+TEST_P(PagedSearch, TellsThePagesOwnMessage)
+{
+    // The first phone screen tells only of a failed page or a warning.
+    const bool isPhoneMenu = type() == MyPatientsViewMini::TYPE;
+    const struct {
+        QString status, message;
+        QColor color;
+        bool isTold;
+    } cases[] = {
+        {"success", "Nothing today", SearchColor::PLAIN, !isPhoneMenu},
+        {"error", "", SearchColor::ERROR, true},
+        {"warning", "Partly answered", SearchColor::WARNING, true},
+    };
+    search();
+    for (const auto& [status, message, color, isTold] : cases) {
+        SCOPED_TRACE(status.toStdString());
+        const int searches = server.count(SEARCHES);
+        server.next(SEARCHES, pageAnswer(status, message, {}, 0));
+        tap("Reload");
+        WAIT_FOR(server.count(SEARCHES) == searches + 1);
+        waitUntil([] { return Http::activeRequests() == 0; }, "the answer");
+        EXPECT_EQ(names(), "");
+        const Label* label =
+            findShown<Label>(isPhoneMenu ? "cFindInformationLabel" : "studiesInfo");
+        ASSERT_EQ(label != nullptr, isTold);
+        if (label) {
+            EXPECT_EQ(label->text(), message);
+            EXPECT_EQ(label->color(), color);
+        }
+        EXPECT_FALSE(shows("No results found for the selected entry"));
+        EXPECT_FALSE(shows("Data Error"));
+    }
+    checkPictures("mypatients-warning-" + type());
 }
 
 TEST_P(PagedSearch, ReloadsItsOwnSearch)

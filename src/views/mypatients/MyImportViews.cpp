@@ -6,6 +6,7 @@
 #include "records/ViewEvent.h"
 #include "records/search/FoundStudyInfo.h"
 #include "records/search/QRetrieveData.h"
+#include "records/search/StudiesResponseData.h"
 #include "views/mypatients/MyPatientsParts.h"
 #include "views/mypatients/MyPatientsRows.h"
 #include "views/search/Choosers.h"
@@ -155,6 +156,7 @@ MyPatientsViewMini::MyPatientsViewMini()
       _cFindInformationLabel(new Label({}, Label::Small, Overflow::Wrap)),
       _completedNumResultsLabel(new Label({}, Label::Muted)), _pageCallout(pageButtonOf(this))
 {
+    _cFindInformationLabel->setObjectName("cFindInformationLabel");
     _completedGroup->insert(0, column({_cFindInformationLabel, _completedNumResultsLabel})
                                    ->padding(dp(SPACE_M), dp(SPACE_S)));
     setNavigationContent(makeBarControls(_pageCallout));
@@ -187,9 +189,9 @@ void MyPatientsViewMini::setStudiesData(const StudiesResponsePtr& page)
     _completed->setSource(rowsOf(page));
     _completedNumResultsLabel->setText(totalText(page ? page->totalItems : 0));
     _pageCallout->showPages(page.get());
-    const std::optional<PageMessage> message =
-        page ? std::optional(PageMessage(*page)) : std::nullopt;
-    setShown(_cFindInformationLabel, message && message->isNoteworthy);
-    if (message)
-        _cFindInformationLabel->setText(message->text)->setColor(message->color);
+    // Only a failed page or a warning has its message told.
+    const bool isTold = page && (page->failed() || page->status == StudiesResponseStatus::WARNING);
+    setShown(_cFindInformationLabel, isTold);
+    if (isTold)
+        _cFindInformationLabel->setText(page->message)->setColor(SearchColor::ofPage(*page));
 }

@@ -6,6 +6,7 @@
 #include "records/core/Status.h"
 #include "records/search/FoundStudyInfo.h"
 #include "records/search/QRetrieveData.h"
+#include "records/search/StudiesResponseData.h"
 #include "services/worklists/MyPatientsParser.h"
 #include "views/components/ChoiceButton.h"
 #include "views/search/SearchControls.h"
@@ -152,8 +153,7 @@ void ResultStatusLine::showMove(const QString& state, const QString& text)
 
 void ResultStatusLine::showMessageOf(const StudiesResponseData& page)
 {
-    const PageMessage message(page);
-    _studiesInfo->setText(message.text)->setColor(message.color);
+    _studiesInfo->setText(page.message)->setColor(SearchColor::ofPage(page));
 }
 
 QString statusOfState(const QString& state)

@@ -62,6 +62,7 @@ public:
     void showState(const QString& state, const std::optional<QString>& text);
     /// An empty text leaves the one on show.
     void showMove(const QString& state, const QString& text);
+    /// The page's own message, empty as it may be.
     void showMessageOf(const StudiesResponseData& page);
 
 private:

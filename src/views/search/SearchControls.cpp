@@ -29,18 +29,23 @@ constexpr Preset PRESETS[] = {
 
 } // namespace
 
-PageMessage::PageMessage(const StudiesResponseData& page) : text(page.message)
+QColor SearchColor::ofPage(const StudiesResponseData& page)
+{
+    if (page.failed())
+        return ERROR;
+    return page.status == StudiesResponseStatus::WARNING ? WARNING : PLAIN;
+}
+
+PageMessage::PageMessage(const StudiesResponseData& page)
+    : text(page.message), color(SearchColor::ofPage(page))
 {
     if (page.failed()) {
         text = page.failureText();
-        color = SearchColor::ERROR;
         return;
     }
     if (page.studiesList.empty())
         text = "No results found for the selected entry";
-    if (page.status == StudiesResponseStatus::WARNING)
-        color = SearchColor::WARNING;
-    else
+    if (page.status != StudiesResponseStatus::WARNING)
         isNoteworthy = page.studiesList.empty();
 }
 

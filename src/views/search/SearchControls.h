@@ -18,9 +18,12 @@ inline constexpr QColor ERROR{0xFF, 0x6D, 0x6D};
 inline constexpr QColor WARNING{0xFF, 0xFD, 0x4F};
 inline constexpr QColor FAILURE{0xFF, 0x00, 0x00};
 inline constexpr QColor CAUTION{0xFF, 0xD7, 0x19};
+
+/// The colour of a page's message, by the page's status.
+QColor ofPage(const StudiesResponseData& page);
 } // namespace SearchColor
 
-/// What a screen says about a page of results.
+/// What the query screens say about a page of results.
 struct PageMessage {
     explicit PageMessage(const StudiesResponseData& page);
 
