@@ -185,6 +185,37 @@ TEST_P(Viewer, ComesBackWithItsToolsAsTheyWere)
     EXPECT_TRUE(findShown<Slider>());
 }
 
+TEST_P(Viewer, TheTabletOffersTheCineSpeedBeforePlayThePhoneOnlyWhileItPlays)
+{
+    viewSeries(Exam::CT, 0);
+    splitScreen("imageSplit", "S1x1");
+    const auto speed = [] {
+        Slider* slider = findShown<Slider>();
+        return slider && slider->isEnabled() ? slider : nullptr;
+    };
+    const auto setSpeed = [&] { tap(speed(), speed()->positionOf(40)); };
+    ASSERT_EQ(speed() != nullptr, !isPhone());
+    if (!isPhone())
+        setSpeed();
+
+    tap("Cine");
+    // The image strip gives way while cine plays, and the phone's slider takes its place.
+    EXPECT_FALSE(shows("Slide to roll images"));
+    ASSERT_TRUE(speed());
+    if (isPhone())
+        setSpeed();
+    advance(500);
+    EXPECT_EQ(shownImageId(), "1001-1-11");
+
+    tap("Cine");
+    EXPECT_TRUE(shows("Slide to roll images"));
+    EXPECT_EQ(speed() != nullptr, !isPhone());
+    if (!isPhone()) {
+        send(ViewNotification::SHOW_STUDY_LIST);
+        EXPECT_FALSE(findShown<Slider>());
+    }
+}
+
 TEST_P(Viewer, RepaintsNothingWhileIdle)
 {
     struct PaintCounter : QObject {

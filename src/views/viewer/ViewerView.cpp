@@ -25,7 +25,7 @@ ViewerView::ViewerView(Word type, bool mini)
       _seriesButton(new NextPreviousButton(Icon{"burst_mode"}, "Change series", "Previous series",
                                            "Next series")),
       _counter((new Label({}, Label::Caption))->centred()), _slidePanel(new SlidePanel),
-      _speedSlider(new Slider("Cine speed", SLOWEST_FACTOR, FASTEST_FACTOR)),
+      _speedSlider(new Slider("Cine speed", SLOWEST_FACTOR, FASTEST_FACTOR)), _speedInStrip(mini),
       _insetCorner(mini ? PHONE_INSET : TABLET_INSET)
 {
     buildImageControls();
@@ -52,10 +52,15 @@ void ViewerView::buildImageControls()
     for (const auto step : {SlideEvent::NEXT, SlideEvent::PREVIOUS})
         addEventListener(_slidePanel, step, this, [this, step] { dispatchEvent(this, step); });
     _speedSlider->onChange([this](double) { bubbleEvent(this, ViewEvent::SPEED_CHANGE); });
-    _speedControls = row({new Picture(Icon{"speed"}), grow(_speedSlider)})->hidden();
+    _speedControls = row({new Picture(Icon{"speed"}), grow(_speedSlider)});
+    QWidget* strip = _slidePanel;
+    if (_speedInStrip)
+        strip = stack({_slidePanel, _speedControls->hidden()});
+    else // the slider has a place of its own, and the buttons stay put while the strip is away
+        cell(_slidePanel).keepRoom();
     _imageControls =
         row({stepButton(Icon{"chevron_left"}, "Previous image", ViewEvent::DECREASE, "image"),
-             grow(stack({_slidePanel, _speedControls})),
+             grow(strip),
              stepButton(Icon{"chevron_right"}, "Next image", ViewEvent::INCREASE, "image")});
 }
 
@@ -90,7 +95,8 @@ void ViewerView::setSeriesNeighbours(bool hasPrevious, bool hasNext)
 void ViewerView::setPlaying(bool playing)
 {
     _slidePanel->setVisible(!playing);
-    _speedControls->setVisible(playing);
+    if (_speedInStrip)
+        _speedControls->setVisible(playing);
 }
 
 void ViewerView::setHasOpenedConference(bool opened)

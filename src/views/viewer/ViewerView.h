@@ -23,7 +23,7 @@ public:
     /// The cine factor.
     Slider& slider() const { return *_speedSlider; }
 
-    /// While cine plays, its speed slider takes the place of the image strip.
+    /// While cine plays the image strip gives way; on the phone the speed slider takes its place.
     virtual void setPlaying(bool playing);
     /// Whether the user follows a presenter.
     virtual void setStandartUserUI(bool following) = 0;
@@ -46,8 +46,11 @@ protected:
     virtual QWidget* imageArea() { return this; }
 
     ToolStrip* _toolStrip;
-    /// Previous, the strip or the speed slider, next.
+    /// Previous, the strip (on the phone, or the speed slider), next.
     Box* _imageControls = nullptr;
+    /// The speed icon and slider. The phone shows them only while cine plays, in the strip's place;
+    /// the tablet places them itself and always shows them with the other controls.
+    Box* _speedControls = nullptr;
     /// Out, the strip, in.
     Box* _zoomControls = nullptr;
     NextPreviousButton* _seriesButton;
@@ -60,7 +63,8 @@ private:
 
     SlidePanel* _slidePanel;
     Slider* _speedSlider;
-    Box* _speedControls = nullptr;
+    /// The phone has no room for the slider beside the strip.
+    bool _speedInStrip;
     /// The inset's distance from the left and the bottom edge, at 160 dpi.
     const QPoint _insetCorner;
     ConferenceVideoPanel* _inset = nullptr;

@@ -73,10 +73,23 @@ QWidget* ViewerViewMaxi::buildControls()
     _lockButton = new IconButton(Icon{"lock_open"}, "Lock screens");
     _lockButton->onClick(
         [this] { dispatchEvent(this, _screensLocked ? ViewEvent::UNLOCK : ViewEvent::LOCK); });
-    return _controls = row({_seriesButton, grow(_imageControls, 3), _counter,
-                            grow(_zoomControls, 2), _lockButton})
-                           ->gap(dp(Theme::SPACE_S))
-                           ->padding(dp(Theme::SPACE_S), dp(Theme::SPACE_XS))
+    const int gap = dp(Theme::SPACE_S);
+    Box* mainLine = row({_seriesButton, grow(_imageControls, 3), _counter, grow(_zoomControls, 2),
+                         grow(_speedControls, 2), _lockButton})
+                        ->gap(gap);
+    // Upright, the speed takes a line of its own so that both strips keep their length. It stands
+    // above the others and on the right, where the conference's inset leaves it free.
+    Box* speedLine = row({stretch(2)})->gap(gap);
+    onOrientation([=, this](bool portrait) {
+        if (portrait)
+            speedLine->add(_speedControls);
+        else
+            mainLine->insert(4, _speedControls);
+        speedLine->setVisible(portrait);
+    });
+    return _controls = column({speedLine, mainLine})
+                           ->gap(dp(Theme::SPACE_XS))
+                           ->padding(gap, dp(Theme::SPACE_XS))
                            ->background(Theme::SURFACE);
 }
 
