@@ -148,7 +148,7 @@ TEST_F(Loading, AStreamThatEndsBeforeTheLastImageIsAnError)
         server.next("images/1001-1", Fault::answer(one.answer));
         send(LOAD_IMAGES, {"1001", "1001-1"});
         WAIT_FOR(axial()->status != "loading");
-        EXPECT_EQ(axial()->status + ' ' + axial()->loadingInfo, one.status);
+        EXPECT_EQ(axial()->status + ' ' + axial()->loadingInfo, QString(one.status));
         EXPECT_EQ(axial()->loadedImagesInfoList->size(), one.kept);
     }
 }
