@@ -206,6 +206,13 @@ TEST_P(Viewer, TheTabletOffersTheCineSpeedBeforePlayThePhoneOnlyWhileItPlays)
         setSpeed();
     advance(500);
     EXPECT_EQ(shownImageId(), "1001-1-11");
+    checkPictures("viewer-cine");
+    if (!isPhone()) {
+        turnDevice();
+        EXPECT_TRUE(speed());
+        turnDevice();
+        EXPECT_TRUE(speed());
+    }
 
     tap("Cine");
     EXPECT_TRUE(shows("Slide to roll images"));

@@ -46,7 +46,7 @@ protected:
     virtual QWidget* imageArea() { return this; }
 
     ToolStrip* _toolStrip;
-    /// Previous, the strip (on the phone, or the speed slider), next.
+    /// Previous, the strip, next. On the phone the speed slider stands in the strip's place.
     Box* _imageControls = nullptr;
     /// The speed icon and slider. The phone shows them only while cine plays, in the strip's place;
     /// the tablet places them itself and always shows them with the other controls.

@@ -81,10 +81,13 @@ QWidget* ViewerViewMaxi::buildControls()
     // above the others and on the right, where the conference's inset leaves it free.
     Box* speedLine = row({stretch(2)})->gap(gap);
     onOrientation([=, this](bool portrait) {
-        if (portrait)
+        if (portrait) {
             speedLine->add(_speedControls);
-        else
-            mainLine->insert(4, _speedControls);
+        } else {
+            const Widgets controls = mainLine->items();
+            const auto zoom = std::ranges::find(controls, _zoomControls) - controls.begin();
+            mainLine->insert(int(zoom) + 1, _speedControls);
+        }
         speedLine->setVisible(portrait);
     });
     return _controls = column({speedLine, mainLine})
