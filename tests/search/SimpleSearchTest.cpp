@@ -133,7 +133,7 @@ TEST_P(SimpleSearch, SendsTheFieldsAsTypedButNeverAnEmptyForm)
     // An answer without studies shows the empty list and says nothing about it.
     ListBase* results = waitFor<ListBase>();
     EXPECT_TRUE(rows().isEmpty());
-    EXPECT_THAT(shownTexts(results), testing::IsEmpty());
+    EXPECT_THAT(shownTexts(results->parentWidget()), testing::IsEmpty());
     checkPictures("search-results-empty");
     EXPECT_EQ(server.last("cfind")["patientName"], "É+Ж & co ");
     EXPECT_EQ(server.last("cfind")["patientBD"], daysAgo(0));
