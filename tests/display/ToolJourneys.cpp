@@ -3,6 +3,7 @@
 #include "objects/display/ReferenceLinesArea.h"
 #include "platform/net/AmfPacket.h"
 #include "platform/ui/Slider.h"
+#include "standin/LibraryEndpoints.h"
 #include "support/ViewerJourney.h"
 
 using standin::Fault;
@@ -95,6 +96,44 @@ TEST_P(Tools, APresetShowsAtOnceAndTheServersPicturesFollow)
     EXPECT_EQ(display().image()->currentWindowWidth, 1300);
     EXPECT_FALSE(series->isCached);
     EXPECT_EQ(server.count(BROKER), 0);
+}
+
+TEST_P(Tools, ImagesThatArriveDuringTheRenderingJoinItAfterTheShownOneInSeriesOrder)
+{
+    const StudyPtr ct = libraryStudy(Exam::CT);
+    const SeriesPtr series = ct->seriesLibrary.at(3);
+    const QString stream = "study/images/" + series->id;
+    auto records = standin::imageRecords(*server.world(), series->id);
+    const qsizetype firstThree = records()->size() + records()->size() + records()->size();
+    server.next(stream, Fault::holdAfter(firstThree));
+    send(ViewNotification::VIEW_SERIES, series);
+    WAIT_FOR(series->loadedImagesInfoList->size() == 3);
+    waitFor<ImagePanel>();
+    splitScreen("imageSplit", "S1x1");
+    tap("Next image");
+    tap("Next image");
+    ASSERT_EQ(shownImageId(), series->id + "-3");
+
+    // Each answer waits for its own release.
+    server.always(BROKER, Fault::hold());
+    chooseWindow("Lung");
+    WAIT_FOR(server.count(BROKER) == 1);
+    server.release(BROKER);
+    WAIT_FOR(server.count(BROKER) == 2);
+    server.release(stream);
+    WAIT_FOR(series->status.get() == Status::COMPLETE);
+    while (series->isCached) {
+        const int asked = server.count(BROKER);
+        server.release(BROKER);
+        WAIT_FOR(server.count(BROKER) > asked || !series->isCached);
+    }
+    EXPECT_EQ(renderedIds().join(' '), "3 1 4 5 6 2");
+    EXPECT_EQ(series->cached, 6);
+    EXPECT_EQ(series->cacheSize, 6);
+    EXPECT_TRUE(
+        std::ranges::all_of(series->loadedImagesInfoList->items(), [](const ImagePtr& image) {
+            return image->currentWindowWidth == 1300 && !image->wlUpdating;
+        }));
 }
 
 TEST_P(Tools, AWindowDragIsRenderedOnceAtItsEnd)

@@ -117,14 +117,7 @@ Reply imageStream(Call& call)
 
     Reply reply = Reply::bytes({}, "multipart/x-mixed-replace; boundary=image");
     reply.delay = 150;
-    reply.stream = [series = *series, frame = call.world.studyOfSeries(seriesId)->uid + ".1",
-                    next = std::size_t(0)]() mutable -> std::optional<QByteArray> {
-        if (next == series.images.size())
-            return std::nullopt;
-        const Image& image = series.images[next++];
-        return imageRecord(series, image, frame,
-                           Phantom::jpeg(Phantom::render(image.slice, series.window)));
-    };
+    reply.stream = imageRecords(call.world, seriesId);
     return reply;
 }
 
@@ -162,6 +155,18 @@ Reply lendStudies(const Call& call, const std::vector<Study*>& studies)
     for (const Study* study : studies)
         call.world.state<Loans>().studies.insert({call.account->id, study->nodeId});
     return studyList(call, studies);
+}
+
+std::function<std::optional<QByteArray>()> imageRecords(World& world, const QString& seriesId)
+{
+    return [series = *world.series(seriesId), frame = world.studyOfSeries(seriesId)->uid + ".1",
+            next = std::size_t(0)]() mutable -> std::optional<QByteArray> {
+        if (next == series.images.size())
+            return std::nullopt;
+        const Image& image = series.images[next++];
+        return imageRecord(series, image, frame,
+                           Phantom::jpeg(Phantom::render(image.slice, series.window)));
+    };
 }
 
 QByteArray imageRecord(const Series& series, const Image& image, const QString& frameOfReference,

@@ -12,5 +12,7 @@ Reply studyList(const Call& call, const std::vector<Study*>& studies);
 Reply lendStudies(const Call& call, const std::vector<Study*>& studies);
 QByteArray imageRecord(const Series& series, const Image& image, const QString& frameOfReference,
                        const QByteArray& picture);
+/// What the image stream of a series sends, a record a call, and then nothing.
+std::function<std::optional<QByteArray>()> imageRecords(World& world, const QString& seriesId);
 
 } // namespace standin

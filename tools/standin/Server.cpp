@@ -121,14 +121,20 @@ struct Server::Private {
     }
 
     // Says whether the server is still up.
-    bool awaitRelease(int releasesBefore)
+    bool awaitRelease(const QString& path, std::size_t releasesBefore)
     {
         Lock lock(mutex);
-        changed.wait(lock, [&] { return stopping || releases != releasesBefore; });
+        changed.wait(lock, [&] {
+            const auto since = releases.begin() + std::ptrdiff_t(releasesBefore);
+            return stopping || std::any_of(since, releases.end(), [&](const QString& pathPart) {
+                       return path.contains(pathPart);
+                   });
+        });
         return !stopping;
     }
 
-    bool send(const Reply& reply, Fault fault, int releasesBefore, const Transmission::Write& write)
+    bool send(const Reply& reply, Fault fault, const QString& path, std::size_t releasesBefore,
+              const Transmission::Write& write)
     {
         using enum Fault::Action;
         std::optional piece = reply.body;
@@ -140,7 +146,7 @@ struct Server::Private {
                     return false;
                 if (fault.action == End)
                     return true;
-                if (!awaitRelease(releasesBefore))
+                if (!awaitRelease(path, releasesBefore))
                     return false;
                 piece = piece->mid(fault.offset);
                 fault.action = None;
@@ -158,17 +164,17 @@ struct Server::Private {
         requests.push_back(request);
         const Fault fault = takeFault(request);
         const Reply reply = fault.replacement ? *fault.replacement : carryOut(request);
-        const int releasesBefore = releases;
+        const std::size_t releasesBefore = releases.size();
         if (lifelike)
             changed.wait_for(lock, std::chrono::milliseconds(reply.delay),
                              [&] { return stopping; });
         lock.unlock();
         // A plain hold keeps back the status line too.
         if (fault.action == Fault::Action::Hold && fault.offset == 0)
-            awaitRelease(releasesBefore);
+            awaitRelease(request.path, releasesBefore);
         return {reply.status, reply.contentType, reply.headers,
-                [=, this](const Transmission::Write& write) {
-                    return send(reply, fault, releasesBefore, write);
+                [=, this, path = request.path](const Transmission::Write& write) {
+                    return send(reply, fault, path, releasesBefore, write);
                 }};
     }
 
@@ -180,7 +186,7 @@ struct Server::Private {
     QMap<QString, QString> sessions; // token to account id
     std::vector<Request> requests;
     std::vector<PlannedFault> faults;
-    int releases = 0;
+    std::vector<QString> releases; // the path parts released, in order; the empty one is all
     bool down = false;
     bool stopping = false;
 
@@ -280,10 +286,10 @@ void Server::always(const QString& pathPart, Fault fault)
     _private->faults.push_back({pathPart, std::move(fault), false});
 }
 
-void Server::release()
+void Server::release(const QString& pathPart)
 {
     const std::lock_guard lock(_private->mutex);
-    ++_private->releases;
+    _private->releases.push_back(pathPart);
     _private->changed.notify_all();
 }
 

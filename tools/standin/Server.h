@@ -76,9 +76,9 @@ public:
 
     void next(const QString& pathPart, Fault fault); // queues it for one request
     void always(const QString& pathPart, Fault fault);
-    void release();          // lets the answers go that are being held
-    void heal();             // drops all faults and releases
-    void setDown(bool down); // resets every connection
+    void release(const QString& pathPart = {}); // lets the held answers go
+    void heal();                                // drops all faults and releases
+    void setDown(bool down);                    // resets every connection
     void endSessions();
 
 private:
