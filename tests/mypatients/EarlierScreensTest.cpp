@@ -121,20 +121,25 @@ TEST_P(PagedSearch, SaysThatAPageFailed)
 
 TEST_P(PagedSearch, TellsThePagesOwnMessage)
 {
-    // The first phone screen tells only of a failed page or a warning.
+    // The first phone screen tells only of a failed page or a warning, and only its list says
+    // that it has no rows. The rows of a failed page are unknown, so no list says so then.
     const bool isPhoneMenu = type() == MyPatientsViewMini::TYPE;
     const struct {
-        QString status, message;
+        QString status, message, shown;
         QColor color;
-        bool isTold;
+        bool isTold, saysNoRows;
+        QString picture;
     } cases[] = {
-        {"success", "Nothing today", SearchColor::PLAIN, !isPhoneMenu},
-        {"error", "", SearchColor::ERROR, true},
-        {"warning", "Partly answered", SearchColor::WARNING, true},
+        {"success", "Nothing today", "Nothing today", SearchColor::PLAIN, !isPhoneMenu, isPhoneMenu,
+         ""},
+        {"error", "", "Data Error", SearchColor::ERROR, true, false, "failed"},
+        {"error", "Archive offline", "Archive offline", SearchColor::ERROR, true, false, ""},
+        {"warning", "Partly answered", "Partly answered", SearchColor::WARNING, true, isPhoneMenu,
+         "warning"},
     };
     search();
-    for (const auto& [status, message, color, isTold] : cases) {
-        SCOPED_TRACE(status.toStdString());
+    for (const auto& [status, message, shown, color, isTold, saysNoRows, picture] : cases) {
+        SCOPED_TRACE((status + " " + message).toStdString());
         const int searches = server.count(SEARCHES);
         server.next(SEARCHES, pageAnswer(status, message, {}, 0));
         tap("Reload");
@@ -145,13 +150,15 @@ TEST_P(PagedSearch, TellsThePagesOwnMessage)
             findShown<Label>(isPhoneMenu ? "cFindInformationLabel" : "studiesInfo");
         ASSERT_EQ(label != nullptr, isTold);
         if (label) {
-            EXPECT_EQ(label->text(), message);
+            EXPECT_EQ(label->text(), shown);
             EXPECT_EQ(label->color(), color);
         }
+        EXPECT_TRUE(shows("Total results: 0"));
+        EXPECT_EQ(shows("No patients to show"), saysNoRows);
         EXPECT_FALSE(shows("No results found for the selected entry"));
-        EXPECT_FALSE(shows("Data Error"));
+        if (!picture.isEmpty())
+            checkPictures("mypatients-" + picture + "-" + type());
     }
-    checkPictures("mypatients-warning-" + type());
 }
 
 TEST_P(PagedSearch, ReloadsItsOwnSearch)

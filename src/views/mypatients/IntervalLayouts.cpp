@@ -223,6 +223,11 @@ void PhoneIntervalView::showMove(const QString& state, const QString& descriptio
     showState();
 }
 
+void PhoneIntervalView::setCompletedRowsKnown(bool known)
+{
+    _completedList->setEmptyText(known ? QString(NO_ROWS) : QString());
+}
+
 bool PhoneIntervalView::showsMenu() const
 {
     return content().kind == ListKind::None && content().contentType() == contentType();

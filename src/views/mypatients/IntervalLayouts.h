@@ -55,6 +55,8 @@ protected:
     /// Takes a `Status` word.
     void showFind(const QString& status, const QString& description);
     void showMove(const QString& state, const QString& description);
+    /// A failed page leaves its rows unknown rather than none, so the list must not say "none".
+    void setCompletedRowsKnown(bool known);
     /// Back, `pages` if any, and the controls of the two lists, which show with their list.
     Widgets makeBarControls(QWidget* pages = nullptr);
 

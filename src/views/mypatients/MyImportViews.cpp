@@ -10,7 +10,6 @@
 #include "views/mypatients/MyPatientsParts.h"
 #include "views/mypatients/MyPatientsRows.h"
 #include "views/search/Choosers.h"
-#include "views/search/SearchControls.h"
 
 using namespace Theme;
 
@@ -189,9 +188,10 @@ void MyPatientsViewMini::setStudiesData(const StudiesResponsePtr& page)
     _completed->setSource(rowsOf(page));
     _completedNumResultsLabel->setText(totalText(page ? page->totalItems : 0));
     _pageCallout->showPages(page.get());
+    setCompletedRowsKnown(!page || !page->failed());
     // Only a failed page or a warning has its message told.
     const bool isTold = page && (page->failed() || page->status == StudiesResponseStatus::WARNING);
     setShown(_cFindInformationLabel, isTold);
     if (isTold)
-        _cFindInformationLabel->setText(page->message)->setColor(SearchColor::ofPage(*page));
+        tellMessageOf(_cFindInformationLabel, *page);
 }

@@ -153,7 +153,13 @@ void ResultStatusLine::showMove(const QString& state, const QString& text)
 
 void ResultStatusLine::showMessageOf(const StudiesResponseData& page)
 {
-    _studiesInfo->setText(page.message)->setColor(SearchColor::ofPage(page));
+    tellMessageOf(_studiesInfo, page);
+}
+
+void tellMessageOf(Label* label, const StudiesResponseData& page)
+{
+    label->setText(page.failed() ? page.failureText() : page.message)
+        ->setColor(SearchColor::ofPage(page));
 }
 
 QString statusOfState(const QString& state)

@@ -62,7 +62,7 @@ public:
     void showState(const QString& state, const std::optional<QString>& text);
     /// An empty text leaves the one on show.
     void showMove(const QString& state, const QString& text);
-    /// The page's own message, empty as it may be.
+    /// The page's own message, as `tellMessageOf` puts it.
     void showMessageOf(const StudiesResponseData& page);
 
 private:
@@ -70,6 +70,9 @@ private:
     QWidget* _studiesLoading;
 };
 
+/// Puts the page's own message on the label, empty as it may be, in the colour of its status. A
+/// failed page without a message still says that it failed.
+void tellMessageOf(Label* label, const StudiesResponseData& page);
 /// The `Status` word for a `QRProxyState` word; any other word comes back as it is.
 QString statusOfState(const QString& state);
 QString totalText(int count);
