@@ -127,7 +127,7 @@ TEST_P(Tools, ImagesThatArriveDuringTheRenderingJoinItAfterTheShownOneInSeriesOr
         server.release(BROKER);
         WAIT_FOR(server.count(BROKER) > asked || !series->isCached);
     }
-    EXPECT_EQ(renderedIds().join(' '), "3 1 4 5 6 2");
+    EXPECT_EQ(renderedIds().join(' '), QString("3 1 4 5 6 2"));
     EXPECT_EQ(series->cached, 6);
     EXPECT_EQ(series->cacheSize, 6);
     EXPECT_TRUE(

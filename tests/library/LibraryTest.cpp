@@ -169,15 +169,25 @@ TEST_F(Library, ImagesFillTheSlotsAndLeaveNoRenderingBehind)
     heard();
     arrive("A", "a1", {"i1", "i2", "i1", "i3", "i3"});
     const auto loaded = library->getLoadedImagesInformationList("A", "a1");
+    const auto slots = [this] {
+        QStringList ids;
+        for (const ImagePtr& slot : library->getImagesInformationList("A", "a1"))
+            ids << slot->id.get() + '@' + QString::number(slot->positionInList);
+        return ids.join(' ');
+    };
     EXPECT_EQ(heard(), "0:i1");
     ASSERT_EQ(loaded->size(), 3);
     EXPECT_EQ(loaded->at(2)->positionInList, 3);
+    EXPECT_EQ(slots(), "i1@1 i2@2 i3@3");
 
     loaded->at(0)->updateImage("i1 as lung", 1500, -600, true);
     library->removeImagesInSeries("A", "a1");
     arrive("A", "a1", {"i2"});
     EXPECT_EQ(heard(), "0:no-image 0:i2");
     EXPECT_EQ(loaded->at(0)->getCachedImage(1500, -600), "");
+    arrive("A", "a1", {"i3", "i2", "i4"});
+    EXPECT_EQ(slots(), "i2@1 i3@2 i4@3");
+    EXPECT_EQ(loaded->size(), 3);
 }
 
 TEST_F(Library, ASeriesIsOnOneKeyAndBringsItsStudy)

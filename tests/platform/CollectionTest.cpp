@@ -80,4 +80,39 @@ TEST(Collection, ViewsFollowTheirSourceAndItsItems)
     EXPECT_EQ(names(all), "Bc");
 }
 
+TEST(Collection, TellsAFollowerWhetherItHasOnlyGrownAtTheEnd)
+{
+    const std::pair<const char*, std::function<void(Collection<PersonPtr>&)>> edits[] = {
+        {"refresh", [](auto& list) { list.refresh(); }},
+        {"insert", [](auto& list) { list.insert(0, list.at(1)); }},
+        {"remove", [](auto& list) { list.removeAt(1); }},
+        {"set", [](auto& list) { list.setSource(list.source()); }},
+        {"sorted append",
+         [](auto& list) {
+             list.setSort(SortKey<PersonPtr>{&Person::name, true});
+             const std::uint64_t sorted = list.revision();
+             list.append(std::make_shared<Person>());
+             EXPECT_FALSE(list.onlyAppendedSince(sorted));
+         }},
+    };
+    for (const auto& [name, edit] : edits) {
+        const auto list = people({"a", "b"});
+        const std::uint64_t start = list->revision();
+        int changes = 0;
+        const auto counting = list->changed.connect([&] { ++changes; });
+        list->append(list->at(0));
+        list->append(list->at(1));
+        EXPECT_TRUE(list->onlyAppendedSince(start)) << name;
+        EXPECT_EQ(list->revision(), start + 2) << name;
+        EXPECT_EQ(names(list), "abab") << name;
+
+        const std::uint64_t grown = list->revision();
+        edit(*list);
+        EXPECT_GT(list->revision(), grown) << name;
+        EXPECT_FALSE(list->onlyAppendedSince(grown)) << name;
+        EXPECT_TRUE(list->onlyAppendedSince(list->revision())) << name;
+        EXPECT_GE(changes, 3) << name;
+    }
+}
+
 } // namespace

@@ -78,6 +78,7 @@ void mergeStudies(benchmark::State& state, int count)
 // clang-format off
 void stream500(benchmark::State& state) { streamImages(state, 500); }
 void stream2000(benchmark::State& state) { streamImages(state, 2000); }
+void stream4000(benchmark::State& state) { streamImages(state, 4000); }
 void merge500(benchmark::State& state) { mergeStudies(state, 500); }
 void merge5000(benchmark::State& state) { mergeStudies(state, 5000); }
 // clang-format on
@@ -85,10 +86,12 @@ void merge5000(benchmark::State& state) { mergeStudies(state, 5000); }
 BENCHMARK(bareDrain500)->UseRealTime();
 BENCHMARK(stream500)->UseRealTime();
 BENCHMARK(stream2000)->UseRealTime();
+BENCHMARK(stream4000)->UseRealTime();
 BENCHMARK(merge500);
 BENCHMARK(merge5000);
 const Budget streaming("stream500", "bareDrain500", 2);
-const Budget longerStream("stream2000", "stream500", 6);
+const Budget longerStream("stream2000", "stream500", 4.5);
+const Budget longestStream("stream4000", "stream2000", 2.2);
 const Budget longerList("merge5000", "merge500", 12);
 
 } // namespace

@@ -31,5 +31,15 @@ void CollectionBase::refresh()
         }
         std::ranges::stable_sort(_shown, [this](int a, int b) { return compare(a, b) < 0; });
     }
+    _rewritten = ++_revision;
+    changed();
+}
+
+void CollectionBase::appended()
+{
+    // A filter or a sort may place the item anywhere.
+    if (isArranged())
+        return refresh();
+    ++_revision;
     changed();
 }

@@ -4,6 +4,7 @@
 #include "platform/base/Observable.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 /// Orders two items: negative, zero or positive.
@@ -41,6 +42,11 @@ public:
     /// Filters and sorts again, after something that the filter or the sort reads has changed.
     void refresh();
 
+    /// Counts the changes, so that a follower can tell which of them it has seen.
+    std::uint64_t revision() const { return _revision; }
+    /// Whether every change after `revision` has only added items at the end of those shown.
+    bool onlyAppendedSince(std::uint64_t revision) const { return _rewritten <= revision; }
+
     Signal<> changed;
 
 protected:
@@ -52,10 +58,14 @@ protected:
     virtual Subscription watch(int sourceIndex, std::function<void()> handler) = 0;
 
     int sourceIndex(int index) const;
+    /// Announces an item added at the end of the source.
+    void appended();
 
 private:
     std::vector<int> _shown;
     std::vector<Subscription> _watches;
+    std::uint64_t _revision = 0;
+    std::uint64_t _rewritten = 0;
 };
 
 /// Indices and iteration refer to the items shown. Equal items keep the order of the source. An
@@ -136,7 +146,7 @@ public:
     void append(T item)
     {
         _source.push_back(std::move(item));
-        refresh();
+        appended();
     }
 
     void insert(int index, T item)

@@ -5,9 +5,17 @@
 #include "records/core/Status.h"
 #include "records/library/LibraryFwd.h"
 
+#include <QHash>
 #include <QImage>
 
 #include <cmath>
+
+/// Where the ids of a series' slots are, so that an arriving image finds its slot without a walk.
+/// The slots fill from the front; the library checks this against them before it trusts it.
+struct SlotIndex {
+    int filled = 0; ///< The first empty slot, or the number of slots.
+    QHash<QString, int> positions;
+};
 
 class SeriesInfo : public Observable {
 public:
@@ -42,6 +50,7 @@ public:
     Observed<bool> isSelected{this};
     Observed<QString> boundedKey{this}; ///< The panel on which it is selected, or empty.
     ImageList imageLibrary;             ///< The slots; one without an id is empty.
+    SlotIndex slotIndex;
     /// The slots that hold a picture, in slot order. A change counts as a change of the series.
     const CollectionPtr<ImagePtr> loadedImagesInfoList;
 

@@ -69,6 +69,9 @@ void Cacher::updateWL(const WLVO& window, bool useDefault)
     _useDefault = useDefault;
     _failuresInARow = 0;
     stop();
+    // Every image has another target now.
+    _headDone = _start;
+    _tailDone = 0;
     if (useDefault) {
         for (const ImagePtr& image : _series->loadedImagesInfoList->items())
             image->resetImageToDefault();
@@ -80,7 +83,8 @@ void Cacher::updateWL(const WLVO& window, bool useDefault)
 
 void Cacher::updateImageList()
 {
-    buildQueue();
+    if (!joinArrivals())
+        buildQueue();
     if (!_isUpdating && !hasGivenUp())
         step();
 }
@@ -109,19 +113,46 @@ bool Cacher::needsRendering(const ImagePtr& image) const
 
 void Cacher::buildQueue()
 {
-    std::vector<ImagePtr> images = _series->loadedImagesInfoList->items();
+    const Collection<ImagePtr>& loaded = *_series->loadedImagesInfoList;
+    std::vector<ImagePtr> images = loaded.items();
     const auto shown = std::ranges::find_if(images, [this](const ImagePtr& image) {
         return _selectedImage && image->id.get() == _selectedImage->id.get();
     });
     if (shown == images.end())
         return;
-    std::ranges::rotate(images, shown);
 
     clearMarks();
-    _queue = std::move(images);
-    for (const ImagePtr& image : _queue)
-        image->wlUpdating = needsRendering(image);
-    _series->cacheSize = int(_queue.size());
+    _start = std::size_t(shown - images.begin());
+    _images = std::move(images);
+    _seen = loaded.revision();
+    _headDone = _start;
+    _tailDone = 0;
+    markWaiting();
+    _series->cacheSize = int(_images.size());
+}
+
+/// Takes the images that have come at the end of the loaded list into the queue, where a rebuild
+/// would put them: after the others from the shown image on, before the round to the first image.
+bool Cacher::joinArrivals()
+{
+    const Collection<ImagePtr>& loaded = *_series->loadedImagesInfoList;
+    if (!_seen || !loaded.onlyAppendedSince(*_seen) || !_selectedImage ||
+        _start >= _images.size() || _images[_start]->id.get() != _selectedImage->id.get())
+        return false;
+    if (!_marksSet)
+        markWaiting();
+    for (auto index = int(_images.size()); index < loaded.size(); ++index) {
+        _images.push_back(loaded.at(index));
+        mark(_images.back());
+    }
+    _seen = loaded.revision();
+    _series->cacheSize = int(_images.size());
+    return true;
+}
+
+bool Cacher::isCurrent() const
+{
+    return _seen && *_seen == _series->loadedImagesInfoList->revision();
 }
 
 void Cacher::step()
@@ -130,20 +161,43 @@ void Cacher::step()
     if (!(_window.windowWidth >= 1))
         return;
     setUpdating(true);
-    for (const ImagePtr& image : std::vector(_queue)) {
-        if (!needsRendering(image))
-            continue;
-        const auto [width, center] = targetOf(*image);
-        if (const QByteArray stored = image->getCachedImage(width, center); !stored.isEmpty()) {
-            image->updateImage(stored, width, center);
-        } else if (!_useDefault && !image->defaultImage().isEmpty()) {
-            countRendered();
-            request(image);
-            return;
-        }
+    // The pictures may have changed with the list.
+    if (!isCurrent()) {
+        _headDone = _start;
+        _tailDone = 0;
     }
+    if (work(true) || work(false))
+        return;
     countRendered();
     setUpdating(false);
+}
+
+/// Works the queue from the shown image to the end (`head`), or from the first image to just before
+/// the shown one, and says whether a request went out.
+bool Cacher::work(bool head)
+{
+    std::size_t& done = head ? _headDone : _tailDone;
+    bool passing = true;
+    for (std::size_t index = done; index < (head ? _images.size() : _start); ++index) {
+        const ImagePtr image = _images[index];
+        if (needsRendering(image)) {
+            const auto [width, center] = targetOf(*image);
+            if (const QByteArray stored = image->getCachedImage(width, center); !stored.isEmpty()) {
+                image->updateImage(stored, width, center);
+                image->wlUpdating = false;
+            } else if (!_useDefault && !image->defaultImage().isEmpty()) {
+                countRendered();
+                request(image);
+                return true;
+            } else {
+                // It stays in the way: it may still be asked for.
+                passing = false;
+            }
+        }
+        if (passing)
+            done = index + 1;
+    }
+    return false;
 }
 
 void Cacher::request(const ImagePtr& image)
@@ -195,16 +249,40 @@ void Cacher::setUpdating(bool updating)
     clearMarks();
 }
 
+void Cacher::mark(const ImagePtr& image)
+{
+    const bool waits = needsRendering(image);
+    image->wlUpdating = waits;
+    if (waits)
+        _marked.push_back(image);
+}
+
+/// Marks the queued images that wait, in queue order. Before the cursors none does.
+void Cacher::markWaiting()
+{
+    for (std::size_t index = _headDone; index < _images.size(); ++index)
+        mark(_images[index]);
+    for (std::size_t index = _tailDone; index < _start; ++index)
+        mark(_images[index]);
+    _marksSet = true;
+}
+
 void Cacher::clearMarks()
 {
-    for (const ImagePtr& image : _queue)
+    for (const ImagePtr& image : std::exchange(_marked, {}))
         image->wlUpdating = false;
+    _marksSet = false;
 }
 
 void Cacher::countRendered()
 {
-    _series->cached = int(std::ranges::count_if(
-        _queue, [this](const auto& image) { return !needsRendering(image); }));
+    const auto waiting = [this](std::size_t from, std::size_t to) {
+        return std::count_if(_images.begin() + std::ptrdiff_t(from),
+                             _images.begin() + std::ptrdiff_t(to),
+                             [this](const ImagePtr& image) { return needsRendering(image); });
+    };
+    _series->cached = int(std::ptrdiff_t(_images.size()) - waiting(_headDone, _images.size()) -
+                          waiting(_tailDone, _start));
 }
 
 bool Cacher::hasGivenUp() const

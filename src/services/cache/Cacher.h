@@ -5,6 +5,9 @@
 #include "records/Fwd.h"
 #include "records/display/ToolValues.h"
 
+#include <cstdint>
+#include <optional>
+
 class AmfValue;
 class RemoteObject;
 
@@ -57,11 +60,16 @@ private:
     WLVO targetOf(const ImageInfo& image) const;
     bool needsRendering(const ImagePtr& image) const;
     void buildQueue();
+    bool joinArrivals();
+    bool isCurrent() const;
     void step();
+    bool work(bool head);
     void request(const ImagePtr& image);
     void takeAnswer(const ImagePtr& image, const AmfValue& answer);
     void takeFailure();
     void setUpdating(bool updating);
+    void mark(const ImagePtr& image);
+    void markWaiting();
     void clearMarks();
     void countRendered();
     bool hasGivenUp() const;
@@ -70,7 +78,17 @@ private:
     SeriesPtr _series;
     WLVO _window;
     bool _useDefault = true;
-    std::vector<ImagePtr> _queue;
+    // The queue runs from the shown image, at `_start`, to the end of `_images` and round to just
+    // before it. `_images` holds the loaded images as they were when the queue was built, and those
+    // that came at the end since, so an arriving image joins the queue without a rebuild.
+    std::vector<ImagePtr> _images;
+    std::size_t _start = 0;
+    std::optional<std::uint64_t> _seen; ///< The revision of the loaded list that `_images` holds.
+    // No image of the queue before these needs rendering, while the loaded list is as `_images`.
+    std::size_t _headDone = 0; ///< From `_start` on.
+    std::size_t _tailDone = 0; ///< From the first image on, up to `_start`.
+    std::vector<ImagePtr> _marked;
+    bool _marksSet = false; ///< Every queued image that waits has its mark.
     ImagePtr _selectedImage;
     bool _isUpdating = false;
     bool _isPlaying = false;

@@ -69,17 +69,55 @@ bool isPlaceholder(const StudyPtr& study)
     return study->nodeID.isEmpty();
 }
 
+/// Whether the index still tells the slots before the first empty one, and their ids.
+bool describes(const SlotIndex& index, const ImageList& images)
+{
+    const auto filled = static_cast<std::size_t>(index.filled);
+    return filled <= images.size() && (filled == 0 || !images[filled - 1]->id.isEmpty()) &&
+           (filled == images.size() || images[filled]->id.isEmpty()) &&
+           index.positions.size() == index.filled;
+}
+
+void reindex(SlotIndex& index, const ImageList& images)
+{
+    index = {};
+    for (const ImagePtr& slot : images) {
+        if (slot->id.isEmpty())
+            break;
+        index.positions.insert(slot->id, index.filled++);
+    }
+}
+
+/// The slot that has the id, else the first empty one, else the end.
+int slotFor(const QString& id, SlotIndex& index, const ImageList& images)
+{
+    if (!describes(index, images))
+        reindex(index, images);
+    const int known = index.positions.value(id, -1);
+    if (known >= 0 && images[static_cast<std::size_t>(known)]->id == id)
+        return known;
+    if (known >= 0) {
+        reindex(index, images);
+        return index.positions.value(id, index.filled);
+    }
+    return index.filled;
+}
+
 /// Fills the slot of the same id, else the first empty one, else a new one.
-ImagePtr placeImage(const ImagePtr& image, ImageList& images)
+ImagePtr placeImage(const ImagePtr& image, SeriesInfo& series)
 {
     // Slots fill from the front, so none behind the first empty one can have the id.
-    const auto found = std::ranges::find_if(
-        images, [&](const ImagePtr& slot) { return slot->id.isEmpty() || slot->id == image->id; });
-    const int position = static_cast<int>(found - images.begin()) + 1;
-    ImagePtr slot = found == images.end() ? images.emplace_back(image) : *found;
+    ImageList& images = series.imageLibrary;
+    SlotIndex& index = series.slotIndex;
+    const int found = slotFor(image->id, index, images);
+    const bool isNew = found == index.filled;
+    ImagePtr slot = found == int(images.size()) ? images.emplace_back(image)
+                                                : images[static_cast<std::size_t>(found)];
     if (slot != image)
         ImageInfo::copyImageInfo(image, slot);
-    slot->positionInList = position;
+    slot->positionInList = found + 1;
+    if (isNew)
+        index.positions.insert(slot->id, index.filled++);
     return slot;
 }
 
@@ -276,7 +314,7 @@ void DICOMLibrary::setImageInfo(const ImagePtr& image)
     if (!series)
         return;
     image->type = study->subType;
-    updateAncillaryImageArrays(study, series, placeImage(image, series->imageLibrary));
+    updateAncillaryImageArrays(study, series, placeImage(image, *series));
 }
 
 void DICOMLibrary::updateAncillaryImageArrays(const StudyPtr& study, const SeriesPtr& series,
