@@ -85,6 +85,43 @@ TEST(StudyList, ReadsSeriesWithASlotForEachImage)
     EXPECT_EQ(DLService::findKeyImageSeries(study->seriesLibrary)->id, "b");
 }
 
+TEST(ImageIndexFinder, FindsWhatAFullSearchFindsAsTheListChanges)
+{
+    const auto image = [](const QString& id) {
+        auto made = std::make_shared<ImageInfo>();
+        made->id = id;
+        return made;
+    };
+    const auto loaded = makeCollection<ImagePtr>({image("a"), image("b")});
+    const auto other = makeCollection<ImagePtr>({image("c")});
+    const std::pair<std::function<void()>, QString> steps[] = {
+        {[] {}, "b"},
+        {[&] { loaded->append(image("c")); }, "c"},
+        {[] {}, "x"},
+        {[&] { loaded->append(image("d")); }, "x"},
+        {[&] { loaded->append(image("x")); }, "x"},
+        {[&] { loaded->append(image("x")); }, "x"},
+        {[&] { loaded->removeAt(0); }, "x"},
+        {[&] {
+             loaded->setSource({image("y"), image("x")});
+         },
+         "x"},
+        {[&] { loaded->insert(0, image("x")); }, "x"},
+        {[] {}, "gone"},
+    };
+    DLService::ImageIndexFinder finder;
+    DLService::ImageIndexFinder elsewhere;
+    for (const auto& [change, id] : steps) {
+        change();
+        const int expected = DLService::findImageIndexInListById(loaded, id);
+        EXPECT_EQ(finder.find(loaded, id), expected) << id.toStdString();
+        EXPECT_EQ(finder.find(loaded, id), expected) << id.toStdString();
+        EXPECT_EQ(elsewhere.find(other, "c"), 0);
+        EXPECT_EQ(elsewhere.find(loaded, id), expected) << id.toStdString();
+    }
+    EXPECT_EQ(finder.find(nullptr, "x"), -1);
+}
+
 TEST(StudyList, ClaimedImageCountsTakeBoundedMemory)
 {
     for (const QString count : {"2000000000", "4294967299", "1e300"})

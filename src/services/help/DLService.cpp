@@ -30,6 +30,25 @@ int findImageIndexInListById(const CollectionPtr<ImagePtr>& images, const QStrin
     return Search::findItemIndexInIListByProperty(images, &ImageInfo::id, id);
 }
 
+int ImageIndexFinder::find(const CollectionPtr<ImagePtr>& images, const QString& id)
+{
+    if (!images)
+        return -1;
+    // Items that were read stay where they were while the list only grows.
+    if (_images.lock() != images || id != _id || !images->onlyAppendedSince(_revision)) {
+        _images = images;
+        _id = id;
+        _read = 0;
+        _found = -1;
+    }
+    for (const int count = images->size(); _found < 0 && _read < count; ++_read) {
+        if (images->at(_read)->id == id)
+            _found = _read;
+    }
+    _revision = images->revision();
+    return _found;
+}
+
 bool hasUnloadedContent(const StudyList& studies)
 {
     return findBy(studies, &StudyInfo::isLoadedOnServer, false) != nullptr;

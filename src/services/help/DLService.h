@@ -39,4 +39,19 @@ bool hasUnloadedContent(const StudyList& studies);
 QStringList getSeriesIDList(const SeriesList& series);
 SeriesPtr findKeyImageSeries(const SeriesList& series);
 
+/// Finds an image by id in a list that grows at its end, such as a series' loaded images, and
+/// remembers what it has read: asked again for the same id, it reads only what has come since.
+class ImageIndexFinder {
+public:
+    /// As `findImageIndexInListById`.
+    int find(const CollectionPtr<ImagePtr>& images, const QString& id);
+
+private:
+    std::weak_ptr<Collection<ImagePtr>> _images;
+    std::uint64_t _revision = 0;
+    QString _id;
+    int _read = 0;
+    int _found = -1;
+};
+
 } // namespace DLService

@@ -156,13 +156,12 @@ void ViewKeyImageCommand::execute(const ImagePtr& keyImage)
     });
 }
 
-bool ViewKeyImageCommand::hasArrived() const
+bool ViewKeyImageCommand::hasArrived()
 {
-    return DLService::findImageIndexInListById(_refSeries->loadedImagesInfoList, _keyImage->id) >=
-           0;
+    return _arrival.find(_refSeries->loadedImagesInfoList, _keyImage->id) >= 0;
 }
 
-bool ViewKeyImageCommand::isWaitOver() const
+bool ViewKeyImageCommand::isWaitOver()
 {
     const QString status = _refSeries->status;
     return hasArrived() || (status != Status::LOADING && status != Status::PROGRESS);

@@ -5,6 +5,7 @@
 #include "platform/bus/Command.h"
 #include "platform/ui/PopUp.h"
 #include "records/Fwd.h"
+#include "services/help/DLService.h"
 
 #include <QPointer>
 
@@ -25,8 +26,8 @@ public:
     void execute(const ImagePtr& keyImage);
 
 private:
-    bool hasArrived() const;
-    bool isWaitOver() const;
+    bool hasArrived();
+    bool isWaitOver();
     void finish();
 
     ImagePtr _keyImage;
@@ -34,6 +35,7 @@ private:
     QPointer<PopUp> _seriesLoadingIndicator;
     Subscription _seriesChanged;
     Subscription _check;
+    DLService::ImageIndexFinder _arrival;
 };
 
 class OpenViewerCommand : public Command {

@@ -144,9 +144,9 @@ void ViewerViewMediator::showPosition()
         return;
     }
     const auto& loaded = series->loadedImagesInfoList;
-    _screen.setDisplayInfo(
-        1 + DLService::findImageIndexInListById(loaded, library->getSelectedLoadedImageID(key)),
-        loaded->size(), std::max(series->imagesNum.get(), int(series->imageLibrary.size())));
+    _screen.setDisplayInfo(1 + _shownImage.find(loaded, library->getSelectedLoadedImageID(key)),
+                           loaded->size(),
+                           std::max(series->imagesNum.get(), int(series->imageLibrary.size())));
 }
 
 void ViewerViewMediator::showRole()

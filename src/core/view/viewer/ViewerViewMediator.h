@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/view/viewer/LibraryViewMediator.h"
+#include "services/help/DLService.h"
 
 class ToolsProxyBase;
 class ViewerView;
@@ -31,4 +32,5 @@ private:
     void showRole();
 
     ViewerView& _screen;
+    DLService::ImageIndexFinder _shownImage;
 };
