@@ -122,6 +122,7 @@ TEST_P(Tools, ImagesThatArriveDuringTheRenderingJoinItAfterTheShownOneInSeriesOr
     WAIT_FOR(server.count(BROKER) == 2);
     server.release(stream);
     WAIT_FOR(series->status.get() == Status::COMPLETE);
+    checkPictures("viewer-streamed-while-rendering");
     while (series->isCached) {
         const int asked = server.count(BROKER);
         server.release(BROKER);
