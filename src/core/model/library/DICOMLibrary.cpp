@@ -84,7 +84,9 @@ void reindex(SlotIndex& index, const ImageList& images)
     for (const ImagePtr& slot : images) {
         if (slot->id.isEmpty())
             break;
-        index.positions.insert(slot->id, index.filled++);
+        const int position = index.filled++;
+        if (!index.positions.contains(slot->id)) // A search from the front finds the first.
+            index.positions.insert(slot->id, position);
     }
 }
 
