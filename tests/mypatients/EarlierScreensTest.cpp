@@ -132,16 +132,19 @@ TEST_P(PagedSearch, TellsThePagesOwnMessage)
     } cases[] = {
         {"success", "Nothing today", "Nothing today", SearchColor::PLAIN, !isPhoneMenu, isPhoneMenu,
          ""},
+        {"success", "", "", SearchColor::PLAIN, !isPhoneMenu, isPhoneMenu, ""},
         {"error", "", "Data Error", SearchColor::ERROR, true, false, "failed"},
         {"error", "Archive offline", "Archive offline", SearchColor::ERROR, true, false, ""},
         {"warning", "Partly answered", "Partly answered", SearchColor::WARNING, true, isPhoneMenu,
          "warning"},
+        {"warning", "", "", SearchColor::WARNING, true, isPhoneMenu, ""},
     };
     search();
     for (const auto& [status, message, shown, color, isTold, saysNoRows, picture] : cases) {
         SCOPED_TRACE((status + " " + message).toStdString());
         const int searches = server.count(SEARCHES);
-        server.next(SEARCHES, pageAnswer(status, message, {}, 0));
+        // A total that the rows do not make up, which the screens show as the server gives it.
+        server.next(SEARCHES, pageAnswer(status, message, {}, 45));
         tap("Reload");
         WAIT_FOR(server.count(SEARCHES) == searches + 1);
         waitUntil([] { return Http::activeRequests() == 0; }, "the answer");
@@ -153,7 +156,7 @@ TEST_P(PagedSearch, TellsThePagesOwnMessage)
             EXPECT_EQ(label->text(), shown);
             EXPECT_EQ(label->color(), color);
         }
-        EXPECT_TRUE(shows("Total results: 0"));
+        EXPECT_TRUE(shows("Total results: 45"));
         EXPECT_EQ(shows("No patients to show"), saysNoRows);
         EXPECT_FALSE(shows("No results found for the selected entry"));
         if (!picture.isEmpty())
