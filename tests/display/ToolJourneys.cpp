@@ -1,8 +1,11 @@
+#include "core/model/core/AccessesModelProxy.h"
 #include "core/model/core/SettingsProxy.h"
 #include "objects/display/Canvas.h"
 #include "objects/display/ReferenceLinesArea.h"
 #include "platform/net/AmfPacket.h"
 #include "platform/ui/Slider.h"
+#include "records/display/Presets.h"
+#include "services/cache/Cacher.h"
 #include "standin/LibraryEndpoints.h"
 #include "support/ViewerJourney.h"
 
@@ -64,6 +67,56 @@ ON_PHONE_AND_TABLET(Tools);
 
 class TabletTools : public Tools {};
 INSTANTIATE_TEST_SUITE_P(, TabletTools, testing::Values(TABLET), testing::PrintToStringParamName());
+
+/// A re-rendering queue of its own, over copies of the stand-in's images, which the panels do not
+/// know of.
+class Rendering : public Tools {
+protected:
+    Rendering()
+    {
+        viewSeries(Exam::CT, 3);
+        for (const ImagePtr& original : libraryStudy(Exam::CT)->seriesLibrary.at(3)->imageLibrary)
+            images.push_back(copyOf(original));
+        foreign = copyOf(libraryStudy(Exam::CT)->seriesLibrary.at(0)->imageLibrary.at(0));
+        const AccessesModelProxy* accesses = app().getAccessesProxy();
+        cacher = std::make_unique<Cacher>(
+            CacherOptions{{accesses->amfSource(), accesses->amfDestination(),
+                           accesses->amfEndpoint(), accesses->amfChannelId(),
+                           accesses->amfChannelURI()},
+                          SaveImageOptions(WindowLevelPresets::fixedWindows())},
+            series);
+    }
+
+    static ImagePtr copyOf(const ImagePtr& original)
+    {
+        auto copy = std::make_shared<ImageInfo>();
+        ImageInfo::copyImageInfo(original, copy);
+        return copy;
+    }
+
+    void arrive(int count)
+    {
+        while (count-- > 0) {
+            series->loadedImagesInfoList->append(images.at(series->loadedImagesInfoList->size()));
+            cacher->updateImageList();
+        }
+    }
+
+    /// The images asked for since the last call.
+    QString asked()
+    {
+        waitUntil([this] { return !series->isCached; }, "the end of the rendering");
+        const QStringList ids = renderedIds();
+        server.forgetRequests();
+        return ids.join(' ');
+    }
+
+    const SeriesPtr series = std::make_shared<SeriesInfo>();
+    std::vector<ImagePtr> images;
+    ImagePtr foreign;
+    std::unique_ptr<Cacher> cacher;
+};
+ON_TABLET(Rendering);
 
 } // namespace
 
@@ -135,6 +188,34 @@ TEST_P(Tools, ImagesThatArriveDuringTheRenderingJoinItAfterTheShownOneInSeriesOr
         std::ranges::all_of(series->loadedImagesInfoList->items(), [](const ImagePtr& image) {
             return image->currentWindowWidth == 1300 && !image->wlUpdating;
         }));
+}
+
+TEST_P(Rendering, ImagesJoinOnlyAQueueThatHoldsTheShownImage)
+{
+    arrive(3);
+    cacher->updateSelectedImage(images[1]);
+    cacher->updateWL({1300, -650}, false);
+    EXPECT_EQ(asked(), QString("2 3 1"));
+    arrive(1);
+    EXPECT_EQ(asked(), QString("4"));
+
+    // The queue stays as it was while the shown image is none of the series'.
+    cacher->updateSelectedImage(nullptr);
+    cacher->updateWL({2000, 480}, false);
+    EXPECT_EQ(asked(), QString("2 3 4 1"));
+    EXPECT_EQ(series->cached, 4);
+    cacher->updateSelectedImage(foreign);
+    arrive(1);
+    EXPECT_FALSE(series->isCached);
+    EXPECT_EQ(series->cacheSize, 4);
+
+    // A shown image that needs nothing leaves the queue alone until the next arrival.
+    cacher->updateSelectedImage(images[0]);
+    EXPECT_FALSE(series->isCached);
+    arrive(1);
+    EXPECT_EQ(asked(), QString("5 6"));
+    EXPECT_EQ(series->cached, 6);
+    EXPECT_EQ(series->cacheSize, 6);
 }
 
 TEST_P(Tools, AWindowDragIsRenderedOnceAtItsEnd)
